@@ -62,6 +62,23 @@ std::optional<ReplaceFailure> overwrite(const char* path, std::string_view conte
   return failure;
 }
 
+// Takes the name with an empty object of the right kind, so that the rename replaces only that.
+bool rename_over_placeholder(const char* from, const char* to) {
+  struct stat status {};
+  if (lstat(from, &status) != 0)
+    return false;
+  if (S_ISDIR(status.st_mode) ? mkdir(to, S_IRWXU) != 0
+                              : !Descriptor(open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0)))
+    return false;
+  if (rename(from, to) == 0)
+    return true;
+
+  const int code = errno;
+  remove(to);
+  errno = code;
+  return false;
+}
+
 } // namespace
 
 Descriptor::~Descriptor() {
@@ -156,6 +173,17 @@ bool replace_file(const char* path, std::string_view content, GError** error,
                   const ReplaceOptions& options) {
   const auto failure = try_replace_file(path, content, options);
   return !failure || set_errno_error(error, failure->code);
+}
+
+bool rename_without_replacing(const char* from, const char* to) {
+  if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+    return true;
+  // Some file systems, most of those on a network, do not know the flag.
+  return (errno == EINVAL || errno == ENOSYS) && rename_over_placeholder(from, to);
+}
+
+std::string display_file_name(const std::string& name) {
+  return take_text(g_filename_display_name(name.c_str()));
 }
 
 std::string join_path(std::string_view folder, std::string_view name) {

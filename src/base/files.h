@@ -67,5 +67,15 @@ try_replace_file(const char* path, std::string_view content, const ReplaceOption
 [[nodiscard]] bool replace_file(const char* path, std::string_view content, GError** error,
                                 const ReplaceOptions& options = {});
 
+// Fails with EEXIST if the new name is taken, be it by a dangling link or in a race. Sets errno.
+[[nodiscard]] bool rename_without_replacing(const char* from, const char* to);
+
+inline bool is_dot_name(std::string_view name) {
+  return name == "." || name == "..";
+}
+
+// A file name, which may hold any bytes, as UTF-8.
+std::string display_file_name(const std::string& name);
+
 // The folder, a single '/' and the name.
 std::string join_path(std::string_view folder, std::string_view name);

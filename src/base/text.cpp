@@ -72,3 +72,9 @@ std::string join(const Strings& pieces, std::string_view separator) {
   }
   return text;
 }
+
+std::string replace_all(std::string text, std::string_view pattern, std::string_view replacement) {
+  for (size_t at = 0; (at = text.find(pattern, at)) != std::string::npos; at += replacement.size())
+    text.replace(at, pattern.size(), replacement);
+  return text;
+}

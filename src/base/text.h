@@ -45,6 +45,9 @@ std::string_view trimmed(std::string_view text);
 std::vector<std::string_view> split(std::string_view text, char separator);
 std::string join(const Strings& pieces, std::string_view separator);
 
+// `pattern` is not empty.
+std::string replace_all(std::string text, std::string_view pattern, std::string_view replacement);
+
 // Containers keyed by text that can be asked without building a std::string.
 struct TextHash {
   using is_transparent = void;

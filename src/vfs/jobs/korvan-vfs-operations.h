@@ -34,7 +34,7 @@ Ref<KorvanVfsJob> korvan_vfs_unlink_file(KorvanVfsPath* path, GError** error);
 Ref<KorvanVfsJob> korvan_vfs_unlink_files(ListView<KorvanVfsPath> path_list, GError** error);
 
 // The bits of a mask are cleared and those of its mode set. Like the changes of group and owner,
-// a recursive change passes over the symbolic links that it meets inside the tree.
+// a recursive change does not follow the symbolic links that it meets inside the tree.
 Ref<KorvanVfsJob> korvan_vfs_change_mode(KorvanVfsPath* path, KorvanVfsFileMode dir_mask,
                                          KorvanVfsFileMode dir_mode, KorvanVfsFileMode file_mask,
                                          KorvanVfsFileMode file_mode, bool recursive,

@@ -1,0 +1,28 @@
+// Trashing, restoring and deleting, and the records that go with them.
+#pragma once
+
+#include "vfs/io/korvan-vfs-io-ops.h"
+#include "vfs/io/korvan-vfs-trash.h"
+
+// Whether the path is a child of the trash root. As a target, any such path means "a new entry".
+bool is_trash_entry(KorvanVfsPath* path);
+
+// Where new entries put their objects.
+std::string _korvan_vfs_trash_files_dir();
+void _korvan_vfs_trash_report_changed();
+
+// Writes the record of a new entry, and so reserves its name.
+std::optional<TrashLocation> _korvan_vfs_trash_new_info(KorvanVfsPath* source, GError** error);
+// Either output may be null.
+bool _korvan_vfs_trash_read_info(KorvanVfsPath* path, std::string* original_path,
+                                 std::string* deletion_date, GError** error);
+bool _korvan_vfs_trash_remove_info(const TrashLocation& location);
+
+// A file or an empty folder. An entry's record goes only once its object has.
+bool _korvan_vfs_trash_delete(KorvanVfsPath* path, GError** error);
+
+// Into the trash or out of it. The result is the path that was made.
+Ref<KorvanVfsPath> _korvan_vfs_trash_move(KorvanVfsPath* source, KorvanVfsPath* target,
+                                          GError** error);
+Ref<KorvanVfsPath> _korvan_vfs_trash_copy(KorvanVfsPath* source, KorvanVfsPath* target,
+                                          const CopyProgress& progress, GError** error);

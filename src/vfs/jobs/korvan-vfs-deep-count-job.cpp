@@ -1,0 +1,156 @@
+#include "vfs/jobs/korvan-vfs-deep-count-job.h"
+
+#include "base/kit.h"
+#include "vfs/io/file-identity.h"
+#include "vfs/io/korvan-vfs-io-ops.h"
+#include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/jobs/job-worker.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr guint entries_per_look_at_clock = 128;
+constexpr gint64 report_interval_us = 250 * G_TIME_SPAN_MILLISECOND;
+
+guint status_ready_signal;
+
+// A link that leads nowhere counts as itself.
+bool measure(int folder, const char* name, struct stat& status) {
+  return fstatat(folder, name, &status, 0) == 0 ||
+         fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool is_link(int folder, const dirent& entry) {
+  struct stat status {};
+  if (entry.d_type != DT_UNKNOWN)
+    return entry.d_type == DT_LNK;
+  return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+         S_ISLNK(status.st_mode);
+}
+
+Owned<DIR> open_folder(int parent, const char* name) {
+  Descriptor descriptor(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Owned<DIR> folder = own(descriptor ? fdopendir(descriptor.get()) : nullptr);
+  if (folder)
+    std::ignore = descriptor.release();
+  return folder;
+}
+
+} // namespace
+
+struct KorvanVfsDeepCountJob::State : StateOf<KorvanVfsDeepCountJob> {
+  using StateOf::StateOf;
+
+  static void class_init(Class* klass) {
+    klass->execute = method<&State::execute>;
+    status_ready_signal = new_signal(G_TYPE_FROM_CLASS(klass), "status-ready", G_TYPE_UINT64,
+                                     G_TYPE_UINT, G_TYPE_UINT, G_TYPE_UINT);
+  }
+
+  void execute() {
+    Error error;
+    if (korvan_vfs_path_is_trash(path) ? count_trash(error.out()) : count(path, error.out()))
+      report();
+    else
+      _korvan_vfs_job_error(self, error);
+  }
+
+  bool count_trash(GError** error) {
+    directories = 1;
+    const auto flags = follow_links ? KORVAN_VFS_SCAN_FOLLOW_LINKS : KORVAN_VFS_SCAN_NONE;
+    const auto items = _korvan_vfs_io_scandir(path, nullptr, flags, error);
+    return items &&
+           std::ranges::all_of(*items, [&](KorvanVfsPath* item) { return count(item, error); });
+  }
+
+  // A folder stands for its contents only.
+  bool count(KorvanVfsPath* item, GError** error) {
+    const OptionalText file = _korvan_vfs_io_real_file(item, error);
+    if (!file)
+      return false;
+    struct stat status {};
+    if (!measure(AT_FDCWD, file->c_str(), status))
+      return set_errno_error(error, errno);
+
+    if (!S_ISDIR(status.st_mode)) {
+      total_size += status.st_size;
+      ++files;
+    } else if (!walk(AT_FDCWD, file->c_str(), status)) {
+      g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
+                          _("Failed to read folder contents"));
+      return false;
+    }
+    return true;
+  }
+
+  bool walk(int parent, const char* name, const struct stat& status) {
+    const Owned<DIR> folder = open_folder(parent, name);
+    if (!folder)
+      return false;
+
+    open_folders.emplace_back(status);
+    while (const dirent* entry = korvan_vfs_job_cancelled(self) ? nullptr : readdir(folder.get()))
+      if (!is_dot_name(entry->d_name))
+        count_entry(dirfd(folder.get()), *entry);
+    open_folders.pop_back();
+    return true;
+  }
+
+  void count_entry(int folder, const dirent& entry) {
+    if ((files + directories + unreadable_directories) % entries_per_look_at_clock == 0 &&
+        g_get_monotonic_time() >= next_report)
+      report();
+
+    struct stat status {};
+    if (!measure(folder, entry.d_name, status))
+      return;
+    total_size += status.st_size;
+    if (!S_ISDIR(status.st_mode) || (is_link(folder, entry) && !may_follow_to(status)))
+      ++files;
+    else if (walk(folder, entry.d_name, status))
+      ++directories;
+    else
+      ++unreadable_directories;
+  }
+
+  // A link back to a folder that is being walked would never end.
+  bool may_follow_to(const struct stat& folder) const {
+    return follow_links && std::ranges::count(open_folders, FileIdentity(folder)) == 0;
+  }
+
+  void report() {
+    next_report = g_get_monotonic_time() + report_interval_us;
+    _korvan_vfs_job_emit(self, status_ready_signal, total_size, files, directories,
+                         unreadable_directories);
+  }
+
+  Ref<KorvanVfsPath> path;
+  bool follow_links = false;
+
+  std::vector<FileIdentity> open_folders;
+  gint64 next_report = 0;
+  guint64 total_size = 0;
+  guint files = 0;
+  guint directories = 0;
+  guint unreadable_directories = 0;
+};
+
+GType korvan_vfs_deep_count_job_get_type() {
+  static const GType type =
+      register_type<KorvanVfsDeepCountJob>("KorvanVfsDeepCountJob", korvan_vfs_job_get_type());
+  return type;
+}
+
+Ref<KorvanVfsJob> korvan_vfs_deep_count_job_new(KorvanVfsPath* path,
+                                                KorvanVfsDeepCountFlags flags) {
+  g_return_val_if_fail(path != nullptr, nullptr);
+
+  auto job = adopt(new_object<KorvanVfsDeepCountJob>(korvan_vfs_deep_count_job_get_type()));
+  job->state->path = share(path);
+  job->state->follow_links = flags & KORVAN_VFS_DEEP_COUNT_FLAGS_FOLLOW_SYMLINKS;
+  return job;
+}
