@@ -28,7 +28,7 @@ bool korvan_vfs_mime_handler_exec(const KorvanVfsMimeHandler* mime_handler, GdkS
                                   ListView<KorvanVfsPath> paths, GError** error);
 bool korvan_vfs_mime_handler_exec_with_env(const KorvanVfsMimeHandler* mime_handler,
                                            GdkScreen* screen, ListView<KorvanVfsPath> paths,
-                                           const char* const* environment, GError** error);
+                                           const Strings* environment, GError** error);
 
 // Only `failed` comes with an error.
 enum class DefaultExecResult { failed, started, no_application };

@@ -1,0 +1,106 @@
+#include "widgets/pixbuf/pixbuf-files.h"
+
+#include "base/kit.h"
+#include "util/zelk-utils.h"
+#include "widgets/pixbuf/vyo-gdk-pixbuf.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr size_t load_chunk = size_t{64} * 1024;
+
+PixelSize limited_size(PixelSize size, PixelSize box, bool scalable, bool preserve_aspect_ratio) {
+  if (!scalable && box.holds(size))
+    return size;
+  if (preserve_aspect_ratio)
+    return fit_into(size, box);
+  return scalable ? box
+                  : PixelSize{std::min(size.width, box.width), std::min(size.height, box.height)};
+}
+
+void limit_size(GdkPixbufLoader* loader, PixelSize box, bool preserve_aspect_ratio) {
+  on_signal(loader, "size-prepared", [=](int width, int height) {
+    if (width <= 0 || height <= 0)
+      return;
+    GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader);
+    const bool scalable = format && gdk_pixbuf_format_is_scalable(format);
+    const PixelSize size = limited_size({width, height}, box, scalable, preserve_aspect_ratio);
+    gdk_pixbuf_loader_set_size(loader, size.width, size.height);
+  });
+}
+
+// The file is read rather than mapped: a mapped file that somebody truncates kills the process.
+bool feed(GdkPixbufLoader* loader, const Descriptor& file, const std::string& name, GError** error) {
+  std::vector<guchar> buffer(load_chunk);
+  while (true) {
+    const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), buffer.data(), buffer.size()));
+    if (count == 0)
+      return gdk_pixbuf_loader_close(loader, error);
+    if (count < 0)
+      g_set_error(error, G_FILE_ERROR, g_file_error_from_errno(errno),
+                  _("Failed to read file \"%s\": %s"), name.c_str(), g_strerror(errno));
+    if (count < 0 || !gdk_pixbuf_loader_write(loader, buffer.data(), count, error)) {
+      gdk_pixbuf_loader_close(loader, nullptr);
+      return false;
+    }
+  }
+}
+
+} // namespace
+
+Ref<GdkPixbuf> vyo_gdk_pixbuf_new_from_file_at_max_size(const char* filename, int max_width,
+                                                        int max_height, bool preserve_aspect_ratio,
+                                                        GError** error) {
+  g_return_val_if_fail(error == nullptr || *error == nullptr, nullptr);
+  g_return_val_if_fail(filename != nullptr, nullptr);
+  g_return_val_if_fail(max_width > 0, nullptr);
+  g_return_val_if_fail(max_height > 0, nullptr);
+
+  const std::string name = take_text(g_filename_display_name(filename));
+  const Descriptor file = open_regular_file(filename);
+  if (!file) {
+    const int code = errno == EISDIR ? EINVAL : errno;
+    g_set_error(error, G_FILE_ERROR, g_file_error_from_errno(code),
+                _("Failed to open file \"%s\": %s"), name.c_str(), g_strerror(code));
+    return nullptr;
+  }
+
+  const Ref<GdkPixbufLoader> loader = adopt(gdk_pixbuf_loader_new());
+  limit_size(loader, {max_width, max_height}, preserve_aspect_ratio);
+  if (!feed(loader, file, name, error))
+    return nullptr;
+  GdkPixbuf* picture = gdk_pixbuf_loader_get_pixbuf(loader);
+  if (!picture)
+    g_set_error(error, GDK_PIXBUF_ERROR, GDK_PIXBUF_ERROR_FAILED,
+                _("Failed to load image \"%s\": Unknown reason, probably a corrupt image file"),
+                name.c_str());
+  return share(picture);
+}
+
+OptionalText encode_pixbuf(GdkPixbuf* pixbuf, const char* format, const PixbufOptions& options,
+                           GError** error) {
+  Strings keys;
+  Strings values;
+  for (const auto& [key, value] : options) {
+    keys.emplace_back(key);
+    values.push_back(value);
+  }
+  Owned<char> bytes;
+  gsize size = 0;
+  if (!gdk_pixbuf_save_to_bufferv(pixbuf, out(bytes), &size, format, to_strv(keys).get(),
+                                  to_strv(values).get(), error))
+    return std::nullopt;
+  return std::string(bytes.get(), size);
+}
+
+std::string thumbnail_folder(std::string_view name) {
+  return join_path(join_path(zelk_get_homedir(), ".thumbnails"), name);
+}
+
+bool write_thumbnail_file(const char* path, std::string_view content, GError** error) {
+  return replace_file(path, content, error, {.mode = S_IRUSR | S_IWUSR, .sync = false});
+}
