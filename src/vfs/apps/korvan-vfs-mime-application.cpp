@@ -26,8 +26,10 @@ Flags flag_if(bool condition, Flags flag) {
 }
 
 Flags flags_of_command(const char* command) {
-  return flag_if(strstr(command, "%F") || strstr(command, "%U"), KORVAN_VFS_MIME_HANDLER_SUPPORTS_MULTI) |
-         flag_if(strstr(command, "%u") || strstr(command, "%U"), KORVAN_VFS_MIME_HANDLER_SUPPORTS_URIS);
+  return flag_if(strstr(command, "%F") || strstr(command, "%U"),
+                 KORVAN_VFS_MIME_HANDLER_SUPPORTS_MULTI) |
+         flag_if(strstr(command, "%u") || strstr(command, "%U"),
+                 KORVAN_VFS_MIME_HANDLER_SUPPORTS_URIS);
 }
 
 Flags flags_of_keys(const ZelkRc* entry) {
@@ -52,9 +54,11 @@ Strings openable_types(const char* list) {
 }
 
 // Leaves the entry in another group.
-RefList<KorvanVfsMimeAction> read_actions(ZelkRc* entry, const char* default_icon, Flags inherited) {
+RefList<KorvanVfsMimeAction> read_actions(ZelkRc* entry, const char* default_icon,
+                                          Flags inherited) {
   RefList<KorvanVfsMimeAction> actions;
-  for (const std::string_view id : split(zelk_rc_read_entry_untranslated(entry, "Actions", ""), ';')) {
+  for (const std::string_view id :
+       split(zelk_rc_read_entry_untranslated(entry, "Actions", ""), ';')) {
     const std::string group = "Desktop Action " + std::string(id);
     if (!zelk_rc_has_group(entry, group.c_str()))
       continue;
@@ -74,8 +78,9 @@ Ref<KorvanVfsMimeApplication> create(const KorvanVfsVirtualDesktopEntry& descrip
   if (!description.command || !is_valid_name(description.name))
     return nullptr;
   auto application = adopt(new_object<KorvanVfsMimeApplication>(
-      korvan_vfs_mime_application_get_type(), "command", with_file_code(description.command).c_str(),
-      "flags", flags, "icon", description.icon, "name", description.name));
+      korvan_vfs_mime_application_get_type(), "command",
+      with_file_code(description.command).c_str(), "flags", flags, "icon", description.icon, "name",
+      description.name));
   application->state->desktop_id = desktop_id;
   application->state->mime_types = openable_types(description.mime_types);
   return application;
@@ -87,8 +92,9 @@ Ref<KorvanVfsMimeApplication> load(const char* path, const char* desktop_id) {
   if (!entry)
     return nullptr;
   if (const OptionalText program = desktop_entry_missing_program(entry)) {
-    g_warning("Desktop file \"%s\" points to inexistent executable name \"%s\". Desktop file ignored.",
-              path, program->c_str());
+    g_warning(
+        "Desktop file \"%s\" points to inexistent executable name \"%s\". Desktop file ignored.",
+        path, program->c_str());
     return nullptr;
   }
 
@@ -119,7 +125,8 @@ GType korvan_vfs_mime_application_get_type() {
   return type;
 }
 
-Ref<KorvanVfsMimeApplication> korvan_vfs_mime_application_new_from_desktop_id(const char* desktop_id) {
+Ref<KorvanVfsMimeApplication>
+korvan_vfs_mime_application_new_from_desktop_id(const char* desktop_id) {
   g_return_val_if_fail(desktop_id != nullptr, nullptr);
   const OptionalText path = find_desktop_entry(desktop_id);
   return path ? korvan_vfs_mime_application_new_from_file(path->c_str(), desktop_id) : nullptr;
@@ -141,11 +148,13 @@ korvan_vfs_mime_application_new_from_file_virtual(const char* path, const char* 
 
 RefList<KorvanVfsMimeAction>
 korvan_vfs_mime_application_get_actions(const KorvanVfsMimeApplication* mime_application) {
-  g_return_val_if_fail(KORVAN_VFS_IS_MIME_APPLICATION(mime_application), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_MIME_APPLICATION(mime_application),
+                       RefList<KorvanVfsMimeAction>());
   return mime_application->state->actions;
 }
 
-const char* korvan_vfs_mime_application_get_desktop_id(const KorvanVfsMimeApplication* mime_application) {
+const char*
+korvan_vfs_mime_application_get_desktop_id(const KorvanVfsMimeApplication* mime_application) {
   g_return_val_if_fail(KORVAN_VFS_IS_MIME_APPLICATION(mime_application), nullptr);
   return id_of(mime_application).c_str();
 }

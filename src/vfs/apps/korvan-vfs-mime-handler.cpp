@@ -30,9 +30,9 @@ using State = KorvanVfsMimeHandler::State;
 
 OptionalText folder_of_first(ListView<KorvanVfsPath> paths) {
   const OptionalText file =
-      paths.empty()
-          ? std::nullopt
-          : _korvan_vfs_path_translate_dup_string(paths.front(), KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
+      paths.empty() ? std::nullopt
+                    : _korvan_vfs_path_translate_dup_string(paths.front(),
+                                                            KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
   return file ? take_optional_text(g_path_get_dirname(file->c_str())) : std::nullopt;
 }
 
@@ -69,19 +69,19 @@ void State::derive_binary_name() {
 
 void State::drop_icon_extension() {
   constexpr std::string_view extension = ".png";
-  if (icon && !icon->starts_with('/') && icon->size() > extension.size() && icon->ends_with(extension))
+  if (icon && !icon->starts_with('/') && icon->size() > extension.size() &&
+      icon->ends_with(extension))
     icon->resize(icon->size() - extension.size());
 }
 
 bool State::launch(GdkScreen* screen, ListView<KorvanVfsPath> paths, const Strings* environment,
                    GError** error) const {
   const auto argv =
-      korvan_vfs_exec_parse(or_empty(c_str(command)), true, paths, c_str(icon), c_str(name), nullptr,
-                            has(KORVAN_VFS_MIME_HANDLER_REQUIRES_TERMINAL), error);
-  return argv && korvan_vfs_exec_on_screen(screen, c_str(folder_of_first(paths)), *argv, environment,
-                                           G_SPAWN_SEARCH_PATH,
-                                           has(KORVAN_VFS_MIME_HANDLER_SUPPORTS_STARTUP_NOTIFY),
-                                           c_str(icon), error);
+      korvan_vfs_exec_parse(or_empty(c_str(command)), true, paths, c_str(icon), c_str(name),
+                            nullptr, has(KORVAN_VFS_MIME_HANDLER_REQUIRES_TERMINAL), error);
+  return argv && korvan_vfs_exec_on_screen(
+                     screen, c_str(folder_of_first(paths)), *argv, environment, G_SPAWN_SEARCH_PATH,
+                     has(KORVAN_VFS_MIME_HANDLER_SUPPORTS_STARTUP_NOTIFY), c_str(icon), error);
 }
 
 GType korvan_vfs_mime_handler_get_type() {
@@ -95,8 +95,9 @@ const char* korvan_vfs_mime_handler_get_command(const KorvanVfsMimeHandler* mime
   return c_str(mime_handler->state->command);
 }
 
-KorvanVfsMimeHandlerFlags korvan_vfs_mime_handler_get_flags(const KorvanVfsMimeHandler* mime_handler) {
-  g_return_val_if_fail(KORVAN_VFS_IS_MIME_HANDLER(mime_handler), {});
+KorvanVfsMimeHandlerFlags
+korvan_vfs_mime_handler_get_flags(const KorvanVfsMimeHandler* mime_handler) {
+  g_return_val_if_fail(KORVAN_VFS_IS_MIME_HANDLER(mime_handler), KorvanVfsMimeHandlerFlags());
   return mime_handler->state->flags;
 }
 
@@ -109,7 +110,8 @@ const char* korvan_vfs_mime_handler_lookup_icon_name(const KorvanVfsMimeHandler*
                                                      GtkIconTheme* icon_theme) {
   g_return_val_if_fail(KORVAN_VFS_IS_MIME_HANDLER(mime_handler), nullptr);
   g_return_val_if_fail(GTK_IS_ICON_THEME(icon_theme), nullptr);
-  for (const char* icon : {c_str(mime_handler->state->icon), c_str(mime_handler->state->binary_name)})
+  for (const char* icon :
+       {c_str(mime_handler->state->icon), c_str(mime_handler->state->binary_name)})
     if (icon && (g_path_is_absolute(icon) || gtk_icon_theme_has_icon(icon_theme, icon)))
       return icon;
   return nullptr;
@@ -149,7 +151,8 @@ DefaultExecResult korvan_vfs_mime_handler_default_exec(const char* uri, KorvanVf
     return result_of(korvan_vfs_info_execute(file, screen, {}, nullptr, error));
 
   const auto database = korvan_vfs_mime_database_get_default();
-  const auto application = korvan_vfs_mime_database_get_default_application(database, file->mime_info);
+  const auto application =
+      korvan_vfs_mime_database_get_default_application(database, file->mime_info);
   if (!application)
     return DefaultExecResult::no_application;
   return result_of(

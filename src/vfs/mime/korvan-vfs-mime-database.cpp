@@ -56,14 +56,15 @@ Ref<KorvanVfsMimeInfo> korvan_vfs_mime_database_get_info_for_name(KorvanVfsMimeD
 }
 
 Ref<KorvanVfsMimeInfo> korvan_vfs_mime_database_get_info_for_data(KorvanVfsMimeDatabase* database,
-                                                                  gconstpointer data, gsize length) {
+                                                                  gconstpointer data,
+                                                                  gsize length) {
   g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), nullptr);
   return share(database->state->types.for_data({static_cast<const char*>(data), length}));
 }
 
-Ref<KorvanVfsMimeInfo> korvan_vfs_mime_database_get_info_for_file_po(KorvanVfsMimeDatabase* database,
-                                                                     const char* path,
-                                                                     const char* name, bool quick) {
+Ref<KorvanVfsMimeInfo>
+korvan_vfs_mime_database_get_info_for_file_po(KorvanVfsMimeDatabase* database, const char* path,
+                                              const char* name, bool quick) {
   g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), nullptr);
   g_return_val_if_fail(path != nullptr && *path != '\0', nullptr);
   g_return_val_if_fail(name == nullptr || g_utf8_validate(name, -1, nullptr), nullptr);
@@ -84,15 +85,16 @@ Ref<KorvanVfsMimeInfo> korvan_vfs_mime_database_get_info_for_file(KorvanVfsMimeD
 RefList<KorvanVfsMimeInfo>
 korvan_vfs_mime_database_get_infos_for_info(KorvanVfsMimeDatabase* database,
                                             KorvanVfsMimeInfo* info) {
-  g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), RefList<KorvanVfsMimeInfo>());
   RefList<KorvanVfsMimeInfo> infos;
   infos.append(database->state->types.lineage(info));
   return infos;
 }
 
 RefList<KorvanVfsMimeApplication>
-korvan_vfs_mime_database_get_applications(KorvanVfsMimeDatabase* database, KorvanVfsMimeInfo* info) {
-  g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), {});
+korvan_vfs_mime_database_get_applications(KorvanVfsMimeDatabase* database,
+                                          KorvanVfsMimeInfo* info) {
+  g_return_val_if_fail(KORVAN_VFS_IS_MIME_DATABASE(database), RefList<KorvanVfsMimeApplication>());
   return database->state->applications.all_for(info);
 }
 

@@ -21,12 +21,12 @@ std::optional<VyoMd5Digest> vyo_str_get_md5_digest(const char* contents) {
 }
 
 std::string vyo_str_get_md5_str(const char* contents) {
-  g_return_val_if_fail(contents != nullptr, {});
+  g_return_val_if_fail(contents != nullptr, "");
   return take_text(g_compute_checksum_for_string(G_CHECKSUM_MD5, contents, -1));
 }
 
 std::string vyo_md5_digest_to_str(const VyoMd5Digest* digest) {
-  g_return_val_if_fail(digest != nullptr, {});
+  g_return_val_if_fail(digest != nullptr, "");
   std::string text;
   for (const guint8 byte : digest->bytes)
     text += format_text("%02x", byte);
