@@ -104,3 +104,8 @@ std::string thumbnail_folder(std::string_view name) {
 bool write_thumbnail_file(const char* path, std::string_view content, GError** error) {
   return replace_file(path, content, error, {.mode = S_IRUSR | S_IWUSR, .sync = false});
 }
+
+bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys, GError** error) {
+  const OptionalText png = encode_pixbuf(pixbuf, "png", keys, error);
+  return png && write_thumbnail_file(path, *png, error);
+}

@@ -25,5 +25,6 @@ OptionalText encode_pixbuf(GdkPixbuf* pixbuf, const char* format, const PixbufOp
 // A folder of the user's thumbnail cache, such as "normal".
 std::string thumbnail_folder(std::string_view name);
 
-// The file appears whole or not at all.
+// A file appears whole or not at all.
 bool write_thumbnail_file(const char* path, std::string_view content, GError** error);
+bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys, GError** error);

@@ -52,9 +52,13 @@ void tile(const GdkPixbuf* frame, const Band& column, const Band& row, GdkPixbuf
 
 } // namespace
 
-PixelSize fit_into(PixelSize size, PixelSize box) {
-  const double ratio = std::max(static_cast<double>(size.width) / box.width,
+double overflow_ratio(PixelSize size, PixelSize box) {
+  return std::max(static_cast<double>(size.width) / box.width,
                                 static_cast<double>(size.height) / box.height);
+}
+
+PixelSize fit_into(PixelSize size, PixelSize box) {
+  const double ratio = overflow_ratio(size, box);
   const auto scaled = [&](int side) { return std::max(1, static_cast<int>(lrint(side / ratio))); };
   return {scaled(size.width), scaled(size.height)};
 }

@@ -17,6 +17,9 @@ inline PixelSize size_of(const GdkPixbuf* pixbuf) {
   return {gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf)};
 }
 
+// How many times too large the size is for the box; below 1 when there is room to spare.
+double overflow_ratio(PixelSize size, PixelSize box);
+
 // The largest size of the same proportions that the box holds, at least one pixel each way.
 PixelSize fit_into(PixelSize size, PixelSize box);
 

@@ -21,14 +21,13 @@ std::string cache_path(const char* uri, int size) {
 }
 
 bool store(GdkPixbuf* thumbnail, const char* uri, gint64 mtime, int size, GError** error) {
-  if (!zelk_mkdirhier(folder_for(size).c_str(), thumb_folder_mode, error))
-    return false;
-  const OptionalText png = encode_pixbuf(thumbnail, "png",
-                                         {{thumb_uri_key, uri},
-                                          {thumb_mtime_key, std::to_string(static_cast<guint64>(mtime))},
-                                          {thumb_software_key, "Sorbanel 1.0.2"}},
-                                         error);
-  return png && write_thumbnail_file(cache_path(uri, size).c_str(), *png, error);
+  const PixbufOptions keys{
+      {thumb_uri_key, uri},
+      {thumb_mtime_key, std::to_string(static_cast<guint64>(mtime))},
+      {thumb_software_key, "Sorbanel 1.0.2"},
+  };
+  return zelk_mkdirhier(folder_for(size).c_str(), thumb_folder_mode, error) &&
+         save_png_thumbnail(thumbnail, cache_path(uri, size).c_str(), keys, error);
 }
 
 } // namespace
