@@ -31,7 +31,8 @@ RefList<KorvanWindow> korvan_application_get_windows(KorvanApplication* applicat
 // The main loop runs until the last window that was taken has been destroyed.
 void korvan_application_take_window(KorvanApplication* application, GtkWindow* window);
 
-// A null screen is the default one. These three are defined beside the windows that they open.
+// A null screen is the default one. The functions that open something are defined beside the
+// windows.
 GtkWidget* korvan_application_open_window(KorvanApplication* application, KorvanFile* directory,
                                           GdkScreen* screen);
 // In a new window, or in a new process if the user prefers that.

@@ -3,11 +3,15 @@
 // A parent is a widget, a screen or null.
 #pragma once
 
+#include "base/i18n.h"
 #include "base/text.h"
 #include "vfs/info/korvan-vfs-info.h"
 #include "widgets/kit/toolkit.h"
 
 struct KorvanFile;
+
+constexpr const char* korvan_makers = N_("The Sorbanel developers");
+constexpr const char* korvan_rights_notice = N_("Copyright (c) The Sorbanel developers");
 
 // The dialog ends both texts with a full stop. The error may be null.
 void korvan_dialogs_show_error(gpointer parent, const GError* error, const char* format, ...)
