@@ -1,6 +1,7 @@
 #include "vfs/thumbnails/thumbnailers.h"
 
 #include "vfs/apps/desktop-entries.h"
+#include "vfs/mime/mime-names.h"
 #include "vfs/system/command-template.h"
 #include "vfs/system/extra-resource.h"
 #include "vfs/system/korvan-vfs-exec.h"
@@ -85,7 +86,7 @@ Strings value_of_code(char code, const std::string& input, const std::string& ou
 // A later command for a type replaces an earlier one.
 Thumbnailers::Thumbnailers() {
   add_known_programs();
-  add(font_types, "sorbanel-vfs-font-thumbnailer-1 -i %i -o %o -s %s");
+  add_fonts();
   add_image_formats();
   for (const std::string& resource :
        extra_resource_match(ZELK_RESOURCE_DATA, "thumbnailers/*.desktop", true))
@@ -122,6 +123,15 @@ void Thumbnailers::add_known_programs() {
   for (const auto& [name, arguments, types] : known_programs)
     if (const OptionalText path = find_program(name))
       add(types, program_word(*path) + " " + arguments);
+}
+
+void Thumbnailers::add_fonts() {
+  constexpr const char* command = "sorbanel-vfs-font-thumbnailer-1 -i %i -o %o -s %s";
+  add(font_types, command);
+  // OpenType shares its extension with a rare kind of office template, and may lose it to that.
+  const auto by_name = korvan_vfs_mime_database_get_info_for_name(database_, "font.otf");
+  if (const char* type = korvan_vfs_mime_info_get_name(by_name); !g_str_equal(type, octet_stream_type))
+    add(type, command);
 }
 
 void Thumbnailers::add_image_formats() {

@@ -18,6 +18,7 @@ public:
 private:
   void add(std::string_view types, const std::string& command);
   void add_known_programs();
+  void add_fonts();
   void add_image_formats();
   void add_desktop_entry(const char* resource);
 
