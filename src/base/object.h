@@ -188,6 +188,11 @@ template <typename Slots> Slots* interface_of(gconstpointer instance, GType inte
   return G_TYPE_INSTANCE_GET_INTERFACE(instance, interface_type, Slots);
 }
 
+// Where a class handler lies in its table, for g_signal_new(): slot_offset(klass, &klass->changed).
+inline guint slot_offset(const void* table, const void* slot) {
+  return guint(static_cast<const char*>(slot) - static_cast<const char*>(table));
+}
+
 template <typename T> typename T::Class* class_of(T* instance) {
   return reinterpret_cast<typename T::Class*>(G_OBJECT_GET_CLASS(instance));
 }

@@ -63,3 +63,29 @@ Value property_value(gpointer object, const char* name) {
   g_object_get_property(G_OBJECT(object), name, &value);
   return value;
 }
+
+std::vector<GParamSpec*> properties_of(gpointer object) {
+  guint count = 0;
+  GParamSpec** properties = g_object_class_list_properties(G_OBJECT_GET_CLASS(object), &count);
+  const ScopeExit release([properties] { g_free(properties); });
+  return {properties, properties + count};
+}
+
+OptionalText property_as_text(gpointer object, const GParamSpec* property) {
+  const Value value = property_value(object, property->name);
+  Value text(G_TYPE_STRING);
+  return g_value_transform(&value, &text) ? value_get<OptionalText>(&text) : std::nullopt;
+}
+
+bool set_property_from_text(gpointer object, GParamSpec* property, const char* text) {
+  Value source(G_TYPE_STRING);
+  g_value_set_string(&source, text);
+  Value value(property->value_type);
+  if (!g_value_transform(&source, &value))
+    return false;
+
+  const Value current = property_value(object, property->name);
+  if (g_param_values_cmp(property, &value, &current) != 0)
+    g_object_set_property(G_OBJECT(object), property->name, &value);
+  return true;
+}

@@ -65,3 +65,11 @@ template <typename T> T get_property(gpointer object, const char* name) {
   const Value value = property_value(object, name);
   return value_get<T>(&value);
 }
+
+// Inherited ones included.
+std::vector<GParamSpec*> properties_of(gpointer object);
+
+// Through the registered value transformations. Absent when there is none, or no text.
+OptionalText property_as_text(gpointer object, const GParamSpec* property);
+// False when there is no transformation. The value that the property has already is not set again.
+bool set_property_from_text(gpointer object, GParamSpec* property, const char* text);

@@ -23,6 +23,9 @@ Ref<KorvanFileMonitor> korvan_file_monitor_get_default();
 void korvan_file_monitor_file_changed(KorvanFile* file);
 void korvan_file_monitor_files_changed(ListView<KorvanFile> files);
 void korvan_file_monitor_file_destroyed(KorvanFile* file);
+// For a file that turned out to have another name or kind while it was being asked something,
+// perhaps in the middle of painting. It is part of a "files-changed" shortly after.
+void korvan_file_monitor_file_resolved(KorvanFile* file);
 
 // Counted. Changes are collected while frozen, and the last thaw reports them as one batch.
 void korvan_file_monitor_set_frozen(bool frozen);

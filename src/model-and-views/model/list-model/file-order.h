@@ -1,0 +1,26 @@
+// FileOrder: how the rows of a list model compare.
+#pragma once
+
+#include "model-and-views/model/korvan-file.h"
+
+struct FileOrder {
+  KorvanColumn column = KORVAN_COLUMN_NONE;
+  bool descending = false;
+  bool case_sensitive = true;
+  bool folders_first = true;
+
+  // The order of the directory's entries, in which all files of one kind compare equal.
+  bool is_natural() const { return column == KORVAN_COLUMN_NONE; }
+
+  // The file's record, with as much read from the disk as this order needs.
+  KorvanVfsInfo* key_of(KorvanFile* file) const;
+
+  int compare(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const;
+
+private:
+  int compare_column(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const;
+};
+
+inline bool is_folder(const KorvanVfsInfo* info) {
+  return info->type == KORVAN_VFS_FILE_TYPE_DIRECTORY;
+}

@@ -1,0 +1,73 @@
+// Rows: the ordered rows of a list model, found by file or by position without a walk.
+#pragma once
+
+#include "model-and-views/model/list-model/file-order.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+struct Row {
+  Ref<KorvanFile> file;
+  // The record by which the row was placed. The file may load a better one without a word, so
+  // comparing these instead keeps the rows in a valid order at all times.
+  Ref<KorvanVfsInfo> key;
+  GSequenceIter* place = nullptr;
+  // What the row has added to the total size, if it has been counted.
+  std::optional<gint64> counted_size;
+};
+
+// A Row keeps its address for as long as it is among the rows.
+class Rows {
+public:
+  // For each position, where its row stood before. Empty when no row has moved.
+  using Permutation = std::vector<int>;
+
+  explicit Rows(const FileOrder& order) : order_(order) {}
+
+  int size() const { return int(rows_.size()); }
+  // These three give null when there is no such row.
+  Row* find(KorvanFile* file);
+  Row* at(int position) const;
+  static Row* next(const Row* row);
+  static int position_of(const Row* row);
+
+  void reserve(size_t count) { rows_.reserve(count); }
+  Row* insert(KorvanFile* file, int position);
+  // After the rows that compare lower or equal.
+  Row* insert_sorted(KorvanFile* file);
+  // Before the first row if it compares lower, or else right after it.
+  Row* insert_beside_first(KorvanFile* file);
+  void remove(Row* row);
+  void clear();
+
+  // Takes the file's current record as the key, unless the row would have to move for that.
+  bool rekey_in_place(Row* row);
+  // Takes the rows' current records as keys, and moves them where they belong.
+  Permutation move_into_place(const std::vector<Row*>& strays);
+  Permutation sort();
+
+private:
+  Row* link(Row* row, GSequenceIter* before);
+  Row* new_row(KorvanFile* file);
+  GSequenceIter* sorted_place(const Row* row);
+  GSequenceIter* end_of_leading_folders();
+
+  const FileOrder& order_;
+  std::unordered_map<KorvanFile*, Row> rows_;
+  Owned<GSequence> sequence_ = own(g_sequence_new(nullptr));
+  // That many rows at the top are known to be folders.
+  int leading_folders_ = 0;
+};
+
+template <typename Item> struct Keyed {
+  const KorvanVfsInfo* key;
+  Item item;
+};
+
+// A merge sort stays within bounds even when the locale's collation is not a strict order.
+template <typename Item> void sort_by_key(std::vector<Keyed<Item>>& items, const FileOrder& order) {
+  std::stable_sort(items.begin(), items.end(), [&](const Keyed<Item>& a, const Keyed<Item>& b) {
+    return order.compare(a.key, b.key) < 0;
+  });
+}

@@ -1,0 +1,131 @@
+// What the columns and the statusbar say about files.
+#include "model-and-views/model/list-model/state.h"
+#include "vfs/system/korvan-vfs-user.h"
+#include "vfs/system/korvan-vfs-util.h"
+
+using State = KorvanListModel::State;
+
+namespace {
+
+const char* mime_type(KorvanFile* file) {
+  KorvanVfsMimeInfo* info = korvan_file_get_mime_info(file);
+  return info ? korvan_vfs_mime_info_get_name(info) : "";
+}
+
+bool is_broken_link(KorvanFile* file) {
+  return g_str_equal(mime_type(file), "inode/symlink");
+}
+
+const char* type_comment(KorvanFile* file) {
+  KorvanVfsMimeInfo* info = korvan_file_get_mime_info(file);
+  return info ? korvan_vfs_mime_info_get_comment(info) : "";
+}
+
+std::string type_text(KorvanFile* file) {
+  if (is_broken_link(file))
+    return _("broken link");
+  const char* comment = type_comment(file);
+  return korvan_file_is_symlink(file) ? format_text(_("link to %s"), comment) : comment;
+}
+
+std::string owner_text(KorvanFile* file) {
+  const Ref<KorvanVfsUser> user = korvan_file_get_user(file);
+  if (!user)
+    return _("Unknown");
+  const char* login = korvan_vfs_user_get_name(user);
+  const char* real_name = korvan_vfs_user_get_real_name(user);
+  return real_name ? format_text("%s (%s)", real_name, login) : login;
+}
+
+std::string group_text(KorvanFile* file) {
+  const Ref<KorvanVfsGroup> group = korvan_file_get_group(file);
+  return group ? korvan_vfs_group_get_name(group) : _("Unknown");
+}
+
+std::string description(KorvanFile* file) {
+  const Ref<KorvanVfsInfo> info = share(korvan_file_ensure_info(file));
+  if (is_broken_link(file))
+    return format_text(_("\"%s\" broken link"), info->display_name);
+  return format_text(
+      korvan_file_is_symlink(file) ? _("\"%s\" (%s) link to %s") : _("\"%s\" (%s) %s"),
+      info->display_name, korvan_file_get_size_string(file).c_str(), type_comment(file));
+}
+
+std::string file_summary(KorvanFile* file) {
+  const std::string text = description(file);
+  if (const OptionalText origin = korvan_file_get_original_path(file))
+    return format_text("%s, %s %s", text.c_str(), _("Original Path:"),
+                       take_text(g_filename_display_name(origin->c_str())).c_str());
+
+  int width = 0;
+  int height = 0;
+  if (korvan_file_is_local(file) && korvan_file_is_regular(file) &&
+      gdk_pixbuf_get_file_info(korvan_vfs_path_dup_string(korvan_file_get_path(file)).c_str(),
+                               &width, &height))
+    return format_text("%s, %s %dx%d", text.c_str(), _("Image Size:"), width, height);
+  return text;
+}
+
+std::string selection_summary(const std::vector<KorvanFile*>& files) {
+  const int count = int(files.size());
+  gint64 size = 0;
+  for (KorvanFile* file : files)
+    size += korvan_file_get_size(file);
+  if (size == 0)
+    return format_text(plural("%d item selected", "%d items selected", count), count);
+  return format_text(plural("%d item selected (%s)", "%d items selected (%s)", count), count,
+                     korvan_vfs_humanize_size(size).c_str());
+}
+
+OptionalText free_space_text(KorvanFolder* folder) {
+  gint64 bytes = 0;
+  if (!folder || !korvan_vfs_info_get_free_space(
+                     korvan_file_get_info(korvan_folder_get_corresponding_file(folder)), &bytes))
+    return std::nullopt;
+  return korvan_vfs_humanize_size(bytes);
+}
+
+} // namespace
+
+std::string State::column_text(KorvanFile* file, KorvanColumn column) const {
+  switch (column) {
+  case KORVAN_COLUMN_DATE_ACCESSED:
+    return korvan_file_get_date_string(file, KORVAN_FILE_DATE_ACCESSED, date_style);
+  case KORVAN_COLUMN_DATE_MODIFIED:
+    return korvan_file_get_date_string(file, KORVAN_FILE_DATE_MODIFIED, date_style);
+  case KORVAN_COLUMN_GROUP: return group_text(file);
+  case KORVAN_COLUMN_MIME_TYPE: return mime_type(file);
+  case KORVAN_COLUMN_NAME: return korvan_file_get_display_name(file);
+  case KORVAN_COLUMN_OWNER: return owner_text(file);
+  case KORVAN_COLUMN_PERMISSIONS: return korvan_file_get_mode_string(file);
+  case KORVAN_COLUMN_SIZE: return korvan_file_get_size_string(file);
+  case KORVAN_COLUMN_TYPE: return type_text(file);
+  case KORVAN_COLUMN_METAINFO: return korvan_file_get_meta_string(file);
+  default:
+    return take_text(g_filename_display_name(korvan_vfs_path_get_name(korvan_file_get_path(file))));
+  }
+}
+
+std::string State::statusbar_text(ListView<GtkTreePath> selected) {
+  std::vector<KorvanFile*> files;
+  for (GtkTreePath* path : selected)
+    if (const Row* row = rows.at(::row_of(path)))
+      files.push_back(row->file);
+  if (files.empty())
+    return folder_summary();
+  return files.size() == 1 ? file_summary(files.front()) : selection_summary(files);
+}
+
+std::string State::folder_summary() {
+  const int count = rows.size();
+  const OptionalText free_space = free_space_text(folder);
+  if (!free_space)
+    return format_text(plural("%d item", "%d items", count), count);
+
+  const std::optional<gint64> size = count > 0 ? total.get() : std::nullopt;
+  if (!size)
+    return format_text(plural("%d item, Free space: %s", "%d items, Free space: %s", count), count,
+                       free_space->c_str());
+  return format_text(plural("%d item (%s), Free space: %s", "%d items (%s), Free space: %s", count),
+                     count, korvan_vfs_humanize_size(*size).c_str(), free_space->c_str());
+}
