@@ -69,7 +69,9 @@ GOptionEntry flag_option(const char* name, char letter, gboolean& value, const c
 
 // Takes an argument, and does nothing with it.
 GOptionEntry ignored_option(const char* name, int flags, const char* description) {
-  const GOptionArgFunc ignore = [](const char*, const char*, gpointer, GError**) { return TRUE; };
+  const GOptionArgFunc ignore = [](const char*, const char*, gpointer, GError**) -> gboolean {
+    return TRUE;
+  };
   return {name,        0,      flags, G_OPTION_ARG_CALLBACK, reinterpret_cast<gpointer>(ignore),
           description, nullptr};
 }
