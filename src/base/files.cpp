@@ -156,15 +156,15 @@ std::optional<ReplaceFailure> try_replace_file(const char* path, std::string_vie
   if (!file && exists && options.as_edit && (errno == EACCES || errno == EPERM))
     return overwrite(target->c_str(), content);
   if (!file)
-    return ReplaceFailure{Stage::open, errno};
+    return ReplaceFailure{Stage::open, errno, temporary};
 
   ScopeExit remove_temporary([&] { unlink(temporary.c_str()); });
   if (exists)
     copy_owner_and_mode(file, previous);
   if (!write_and_close(std::move(file), content, options.sync))
-    return ReplaceFailure{Stage::write, errno};
+    return ReplaceFailure{Stage::write, errno, temporary};
   if (rename(temporary.c_str(), target->c_str()) != 0)
-    return ReplaceFailure{Stage::rename, errno};
+    return ReplaceFailure{Stage::rename, errno, temporary};
   remove_temporary.dismiss();
   return std::nullopt;
 }

@@ -57,6 +57,8 @@ struct ReplaceFailure {
   enum class Stage { open, write, rename };
   Stage stage;
   int code;
+  // The file that was being written, for messages.
+  std::string written = {};
 };
 
 // Gives the file a new content through an exclusive temporary and a rename, so that the old

@@ -184,6 +184,13 @@ GType register_interface(const char* name, std::initializer_list<GType> prerequi
   return type;
 }
 
+// A boxed type whose copy is one more reference.
+template <typename T> GType register_counted_type(const char* name) {
+  return g_boxed_type_register_static(
+      name, [](gpointer data) -> gpointer { return share(static_cast<T*>(data)).release(); },
+      [](gpointer data) { RefTraits<T>::unref(static_cast<T*>(data)); });
+}
+
 template <typename Slots> Slots* interface_of(gconstpointer instance, GType interface_type) {
   return G_TYPE_INSTANCE_GET_INTERFACE(instance, interface_type, Slots);
 }

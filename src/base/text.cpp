@@ -78,3 +78,10 @@ std::string replace_all(std::string text, std::string_view pattern, std::string_
     text.replace(at, pattern.size(), replacement);
   return text;
 }
+
+Strings merged(Strings first, const Strings& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  TextSet seen;
+  std::erase_if(first, [&](const std::string& text) { return !seen.insert(text).second; });
+  return first;
+}

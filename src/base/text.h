@@ -48,6 +48,9 @@ std::string join(const Strings& pieces, std::string_view separator);
 // `pattern` is not empty.
 std::string replace_all(std::string text, std::string_view pattern, std::string_view replacement);
 
+// Adds `more` to the end, and then keeps only the first of equal texts.
+Strings merged(Strings first, const Strings& more = {});
+
 // Containers keyed by text that can be asked without building a std::string.
 struct TextHash {
   using is_transparent = void;

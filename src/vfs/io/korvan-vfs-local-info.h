@@ -6,9 +6,6 @@
 // Describes the file `filename` under the name `path`, which may be its trash path.
 Ref<KorvanVfsInfo> _korvan_vfs_local_get_info(KorvanVfsPath* path, const char* filename,
                                               GError** error, bool quick);
-// The same for a child of the open folder `folder_name`, which spares the kernel the way there.
-Ref<KorvanVfsInfo> _korvan_vfs_local_get_child_info(KorvanVfsPath* path, int folder,
-                                                    const char* folder_name, bool quick);
 
 // The record that replaces `info`, or null.
 Ref<KorvanVfsInfo> _korvan_vfs_local_rename(const KorvanVfsInfo* info, const char* name,

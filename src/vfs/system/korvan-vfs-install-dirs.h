@@ -23,3 +23,7 @@ const char* korvan_vfs_get_install_dir(KorvanVfsInstallDir kind);
 void korvan_vfs_set_self_exe(const char* argv0);
 const char* korvan_vfs_get_self_exe();
 OptionalText korvan_vfs_read_self_exe();
+
+// Where the folder of `kind` lies when the one of `anchor_kind` lies at `anchor`.
+std::string _korvan_vfs_relocate(KorvanVfsInstallDir kind, std::string_view anchor,
+                                 KorvanVfsInstallDir anchor_kind);

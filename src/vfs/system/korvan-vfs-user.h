@@ -3,6 +3,7 @@
 
 #include "base/list.h"
 #include "base/object.h"
+#include "base/text.h"
 
 #include <sys/types.h>
 
@@ -46,3 +47,6 @@ Ref<KorvanVfsGroup> korvan_vfs_user_manager_get_group_by_id(KorvanVfsUserManager
                                                             gid_t id);
 Ref<KorvanVfsUser> korvan_vfs_user_manager_get_user_by_id(KorvanVfsUserManager* manager, uid_t id);
 RefList<KorvanVfsGroup> korvan_vfs_user_manager_get_all_groups(KorvanVfsUserManager* manager);
+
+// The full name in a password entry's GECOS field, where '&' stands for the login name.
+OptionalText _korvan_vfs_user_real_name(std::string_view gecos, std::string_view login);

@@ -1,0 +1,42 @@
+// EventQueue: the monitor's events in the order of their arrival, without needless repeats.
+#pragma once
+
+#include "base/text.h"
+#include "vfs/info/korvan-vfs-enums.h"
+
+#include <deque>
+
+using HandleId = guint64;
+
+struct HandleEvent {
+  HandleId handle;
+  KorvanVfsMonitorEvent kind;
+  // Empty for the handle's own path.
+  std::string child_name;
+};
+
+class EventQueue {
+public:
+  // Drops the event when it only repeats the latest that waits for the same handle and path.
+  void push(HandleEvent event);
+  // Only while popped() < pushed().
+  HandleEvent pop();
+
+  // Running totals, which thus also number the events.
+  guint64 pushed() const { return popped_ + events_.size(); }
+  guint64 popped() const { return popped_; }
+
+private:
+  // The name points into the waiting event that the entry is about.
+  using Subject = std::pair<HandleId, std::string_view>;
+
+  struct SubjectHash {
+    size_t operator()(const Subject& subject) const {
+      return subject.first ^ TextHash{}(subject.second);
+    }
+  };
+
+  std::deque<HandleEvent> events_;
+  std::unordered_map<Subject, const HandleEvent*, SubjectHash> latest_;
+  guint64 popped_ = 0;
+};
