@@ -9,6 +9,7 @@
 
 #include "base/callable.h"
 #include "base/list.h"
+#include "base/object.h"
 #include "base/owned.h"
 #include "base/ref.h"
 
@@ -131,4 +132,13 @@ void emit(gpointer emitter, guint signal, const Arguments&... arguments) {
 template <typename... Types> guint new_signal(GType owner, const char* name, Types... parameters) {
   return g_signal_new(name, owner, G_SIGNAL_RUN_LAST, 0, nullptr, nullptr, nullptr, G_TYPE_NONE,
                       sizeof...(Types), GType{parameters}...);
+}
+
+// The same with a class handler: new_class_signal(klass, "changed", &Class::changed).
+template <typename Class, typename Handler, typename... Types>
+guint new_class_signal(Class* klass, const char* name, Handler Class::*handler,
+                       Types... parameters) {
+  return g_signal_new(name, G_TYPE_FROM_CLASS(klass), G_SIGNAL_RUN_LAST,
+                      slot_offset(klass, &(klass->*handler)), nullptr, nullptr, nullptr,
+                      G_TYPE_NONE, sizeof...(Types), GType{parameters}...);
 }

@@ -22,7 +22,7 @@ const char* current_locale(std::initializer_list<const char*> fallback_variables
 }
 
 std::string localized_variant(const char* name, GFileTest test) {
-  g_return_val_if_fail(name != nullptr, {});
+  g_return_val_if_fail(name != nullptr, "");
 
   const char* locale = current_locale({"LANG"});
   if (!locale || !strchr(name, '/'))
@@ -104,7 +104,8 @@ char* zelk_get_path_localized(char* dst, size_t size, const char* paths, const c
   const std::string locale = optional_text(current_locale({"LANGUAGE", "LANG"})).value_or("C");
   for (const std::string_view pattern : split(paths, ':'))
     for (const std::string& form : locale_forms(locale)) {
-      if (!copy_to(dst, size, expand_path_template(pattern, filename, locale.c_str(), form.c_str())))
+      if (!copy_to(dst, size,
+                   expand_path_template(pattern, filename, locale.c_str(), form.c_str())))
         return nullptr;
       if (g_file_test(dst, test))
         return dst;

@@ -48,7 +48,7 @@ const char* zelk_rc_get_locale(const ZelkRc* rc) {
 }
 
 Strings zelk_rc_get_groups(const ZelkRc* rc) {
-  g_return_val_if_fail(rc != nullptr, {});
+  g_return_val_if_fail(rc != nullptr, Strings());
   return rc->groups();
 }
 

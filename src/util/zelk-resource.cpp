@@ -59,9 +59,9 @@ ResourceFolders make_folders(const std::string& save, std::initializer_list<Stri
 Tables build_tables() {
   Tables tables;
   tables[ZELK_RESOURCE_CACHE] = make_folders(prepare_home("XDG_CACHE_HOME", ".cache"), {});
-  const ResourceFolders& data = tables[ZELK_RESOURCE_DATA] =
-      make_folders(prepare_home("XDG_DATA_HOME", ".local/share"),
-                   {system_folders("XDG_DATA_DIRS", "/usr/share:/usr/local/share"), {"/usr/share"}});
+  const ResourceFolders& data = tables[ZELK_RESOURCE_DATA] = make_folders(
+      prepare_home("XDG_DATA_HOME", ".local/share"),
+      {system_folders("XDG_DATA_DIRS", "/usr/share:/usr/local/share"), {"/usr/share"}});
   tables[ZELK_RESOURCE_CONFIG] =
       make_folders(prepare_home("XDG_CONFIG_HOME", ".config"),
                    {system_folders("XDG_CONFIG_DIRS", "/etc/xdg:/etc/zelk4"), {"/etc/xdg"}});
@@ -126,7 +126,7 @@ Strings _zelk_resource_match_in(const Strings& folders, std::string_view pattern
 }
 
 Strings zelk_resource_dirs(ZelkResourceType type) {
-  g_return_val_if_fail(TYPE_VALID(type), {});
+  g_return_val_if_fail(TYPE_VALID(type), Strings());
   return folders_of(type).search;
 }
 
@@ -139,14 +139,14 @@ OptionalText zelk_resource_lookup(ZelkResourceType type, const char* filename) {
 }
 
 Strings zelk_resource_lookup_all(ZelkResourceType type, const char* filename) {
-  g_return_val_if_fail(TYPE_VALID(type), {});
-  g_return_val_if_fail(filename != nullptr && strlen(filename) > 0, {});
+  g_return_val_if_fail(TYPE_VALID(type), Strings());
+  g_return_val_if_fail(filename != nullptr && strlen(filename) > 0, Strings());
   return _zelk_resource_lookup_in(folders_of(type).search, filename);
 }
 
 Strings zelk_resource_match(ZelkResourceType type, const char* pattern, bool unique) {
-  g_return_val_if_fail(TYPE_VALID(type), {});
-  g_return_val_if_fail(pattern != nullptr, {});
+  g_return_val_if_fail(TYPE_VALID(type), Strings());
+  g_return_val_if_fail(pattern != nullptr, Strings());
 
   Strings matches = _zelk_resource_match_in(folders_of(type).search, pattern);
   return unique ? merged(std::move(matches)) : matches;

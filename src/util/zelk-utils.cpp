@@ -168,7 +168,7 @@ std::string zelk_gethostname() {
 }
 
 std::string zelk_expand_variables(const char* command, const char* const* envp) {
-  g_return_val_if_fail(command != nullptr, {});
+  g_return_val_if_fail(command != nullptr, "");
 
   std::string_view rest = command;
   std::string result = take_home_prefix(rest);

@@ -34,7 +34,7 @@ std::string korvan_vfs_path_dup_display_name(const KorvanVfsPath* path) {
 }
 
 std::string korvan_vfs_path_dup_string(const KorvanVfsPath* path) {
-  g_return_val_if_fail(path != nullptr, {});
+  g_return_val_if_fail(path != nullptr, "");
 
   size_t end = 0;
   for (auto* node = path; !korvan_vfs_path_is_root(node); node = korvan_vfs_path_get_parent(node))
@@ -49,7 +49,7 @@ std::string korvan_vfs_path_dup_string(const KorvanVfsPath* path) {
 }
 
 std::string korvan_vfs_path_dup_uri(const KorvanVfsPath* path) {
-  g_return_val_if_fail(path != nullptr, {});
+  g_return_val_if_fail(path != nullptr, "");
 
   const std::string filename = korvan_vfs_path_dup_string(path);
   return (korvan_vfs_path_is_local(path) ? "file://" : "trash://") +

@@ -72,7 +72,8 @@ struct KorvanVfsUser::State : StateOf<KorvanVfsUser> {
 
 struct KorvanVfsUserManager::State : StateOf<KorvanVfsUserManager> {
   explicit State(KorvanVfsUserManager* manager) : StateOf(manager) {
-    flush_timer.start_timeout(flush_interval_ms, [this] { return flush(); }, G_PRIORITY_LOW);
+    flush_timer.start_timeout(
+        flush_interval_ms, [this] { return flush(); }, G_PRIORITY_LOW);
   }
 
   ~State() { close_databases(); }
@@ -169,7 +170,7 @@ KorvanVfsGroup* korvan_vfs_user_get_primary_group(KorvanVfsUser* user) {
 }
 
 ListView<KorvanVfsGroup> korvan_vfs_user_get_groups(KorvanVfsUser* user) {
-  g_return_val_if_fail(KORVAN_VFS_IS_USER(user), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_USER(user), nullptr);
   return user->state->load_groups();
 }
 
@@ -195,7 +196,7 @@ Ref<KorvanVfsUser> korvan_vfs_user_manager_get_user_by_id(KorvanVfsUserManager* 
 }
 
 RefList<KorvanVfsGroup> korvan_vfs_user_manager_get_all_groups(KorvanVfsUserManager* manager) {
-  g_return_val_if_fail(KORVAN_VFS_IS_USER_MANAGER(manager), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_USER_MANAGER(manager), RefList<KorvanVfsGroup>());
 
   RefList<KorvanVfsGroup> groups;
   setgrent();

@@ -51,7 +51,7 @@ bool _korvan_vfs_check_only_local(ListView<KorvanVfsPath> paths, GError** error)
 }
 
 std::string korvan_vfs_canonicalize_filename(const char* filename) {
-  g_return_val_if_fail(filename != nullptr, {});
+  g_return_val_if_fail(filename != nullptr, "");
 
   std::string result;
   bool ends_with_name = false;

@@ -110,7 +110,7 @@ Ref<KorvanVfsVolumeManager> korvan_vfs_volume_manager_get_default() {
 }
 
 ListView<KorvanVfsVolume> korvan_vfs_volume_manager_get_volumes(KorvanVfsVolumeManager* manager) {
-  g_return_val_if_fail(KORVAN_VFS_IS_VOLUME_MANAGER(manager), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_VOLUME_MANAGER(manager), nullptr);
   return manager->state->volumes;
 }
 

@@ -39,7 +39,8 @@ IconNames icons_of(KorvanVfsVolumeKind kind) {
   case KORVAN_VFS_VOLUME_KIND_DVDPLUSRW: return followed_by("gnome-dev-disc-dvdrw", dvd);
   case KORVAN_VFS_VOLUME_KIND_FLOPPY: return {"gnome-dev-floppy"};
   case KORVAN_VFS_VOLUME_KIND_HARDDISK: return {"gnome-dev-harddisk"};
-  case KORVAN_VFS_VOLUME_KIND_USBSTICK: return {"gnome-dev-removable-usb", "gnome-dev-harddisk-usb"};
+  case KORVAN_VFS_VOLUME_KIND_USBSTICK:
+    return {"gnome-dev-removable-usb", "gnome-dev-harddisk-usb"};
   case KORVAN_VFS_VOLUME_KIND_AUDIO_PLAYER: return {"gnome-dev-ipod"};
   case KORVAN_VFS_VOLUME_KIND_MEMORY_CARD:
   case KORVAN_VFS_VOLUME_KIND_REMOVABLE_DISK: return {"gnome-dev-removable"};
@@ -106,7 +107,7 @@ const char* korvan_vfs_volume_get_name(KorvanVfsVolume* volume) {
 }
 
 KorvanVfsVolumeStatus korvan_vfs_volume_get_status(KorvanVfsVolume* volume) {
-  g_return_val_if_fail(KORVAN_VFS_IS_VOLUME(volume), {});
+  g_return_val_if_fail(KORVAN_VFS_IS_VOLUME(volume), KorvanVfsVolumeStatus());
   return class_of(volume)->get_status(volume);
 }
 
