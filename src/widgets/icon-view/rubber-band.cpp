@@ -11,10 +11,6 @@ GdkRectangle painted_rectangle(Point start, Point end) {
   return {band.x, band.y, band.width + 1, band.height + 1};
 }
 
-Owned<GdkRegion> region_of(const GdkRectangle& rectangle) {
-  return own(vyo_compat_region_rectangle(&rectangle));
-}
-
 } // namespace
 
 void RubberBand::start(Point point) {
@@ -74,13 +70,13 @@ void RubberBand::items_moved(Point shift) {
 void RubberBand::invalidate_change(Point old_end) const {
   const GdkRectangle before = painted_rectangle(start_, old_end);
   const GdkRectangle after = painted_rectangle(start_, end_);
-  const Owned<GdkRegion> changed = region_of(before);
+  const Owned<GdkRegion> changed = vyo_compat_region_rectangle(&before);
   vyo_compat_region_union_with_rect(changed.get(), &after);
 
   GdkRectangle common;
   if (gdk_rectangle_intersect(&before, &after, &common) && common.width > 2 && common.height > 2) {
     const GdkRectangle inside{common.x + 1, common.y + 1, common.width - 2, common.height - 2};
-    gdk_region_subtract(changed.get(), region_of(inside).get());
+    gdk_region_subtract(changed.get(), vyo_compat_region_rectangle(&inside).get());
   }
   gdk_window_invalidate_region(view_.bin_window, changed.get(), true);
 }

@@ -142,7 +142,7 @@ void vyo_icon_view_unselect_all(VyoIconView* icon_view) {
 }
 
 OwnedList<GtkTreePath> vyo_icon_view_get_selected_items(VyoIconView* icon_view) {
-  g_return_val_if_fail(VYO_IS_ICON_VIEW(icon_view), {});
+  g_return_val_if_fail(VYO_IS_ICON_VIEW(icon_view), OwnedList<GtkTreePath>());
   OwnedList<GtkTreePath> paths;
   vyo_icon_view_selected_foreach(
       icon_view, [&](GtkTreePath* path) { paths.adopt_back(gtk_tree_path_copy(path)); });
