@@ -12,6 +12,11 @@
 #include "model-and-views/model/korvan-file.h"
 
 constexpr const char* uri_list_target = "text/uri-list";
+constexpr GdkDragAction file_drag_actions =
+    GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK | GDK_ACTION_ASK;
+
+// Empty unless the source has sent bytes.
+std::string dropped_text(GtkSelectionData* data);
 
 // What a file would do with the dragged paths. All of it is empty when it would do nothing.
 struct DropVerdict {
@@ -25,7 +30,7 @@ public:
   // Whether "text/uri-list" is the target that the widget would take from this drag.
   static bool is_offered(GtkWidget* widget, GdkDragContext* context);
   // Asks for the paths while the pointer is still moving. False if the drag does not offer them.
-  static bool request(GtkWidget* widget, GdkDragContext* context, guint time);
+  bool request(GtkWidget* widget, GdkDragContext* context, guint time);
 
   // The source has answered, though perhaps with nothing of use.
   bool has_data() const { return has_data_; }
@@ -53,6 +58,7 @@ public:
 
 private:
   RefList<KorvanVfsPath> paths_;
+  bool requested_ = false;
   bool has_data_ = false;
   bool dropped_ = false;
 };

@@ -4,14 +4,10 @@
 #include "base/object.h"
 #include "widgets/kit/actions.h"
 
+struct KorvanFile;
 struct KorvanListModel;
 struct KorvanPreferences;
 struct KorvanStandardView;
-
-constexpr int view_flag_icon = 1 << 0;
-constexpr int view_flag_name = 1 << 1;
-constexpr int view_flag_meta = 1 << 2;
-constexpr int view_flag_thumbnails = 1 << 3;
 
 struct KorvanStandardViewClass : GtkScrolledWindowClass {
   // These two merge and remove the subclass's own menus, and may be left as they are.
@@ -34,9 +30,6 @@ struct KorvanStandardViewClass : GtkScrolledWindowClass {
   bool (*get_visible_range)(KorvanStandardView* view, TreePath& first, TreePath& last);
   // Marks the row as the target of a drop; null clears the mark.
   void (*highlight_path)(KorvanStandardView* view, GtkTreePath* path);
-
-  void (*start_open_location)(KorvanStandardView* view, const char* initial_text);
-  gboolean (*delete_selected_files)(KorvanStandardView* view);
 
   // The preference that keeps the class's last zoom level.
   const char* zoom_level_property_name;
@@ -73,6 +66,8 @@ void korvan_standard_view_queue_popup(KorvanStandardView* view, GdkEventButton* 
 
 void korvan_standard_view_set_font_size(KorvanStandardView* view, int points);
 
+// Null past the last row.
+Ref<KorvanFile> korvan_standard_view_get_file(KorvanStandardView* view, GtkTreePath* path);
 // Selects the row and nothing else.
 void korvan_standard_view_select_only(KorvanStandardView* view, GtkTreePath* path);
 // A right-button press on a row: selects it unless it is selected, and queues the popup.
