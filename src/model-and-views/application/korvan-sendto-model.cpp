@@ -95,6 +95,6 @@ Ref<KorvanSendtoModel> korvan_sendto_model_get_default() {
 
 RefList<KorvanVfsMimeHandler> korvan_sendto_model_get_matching(KorvanSendtoModel* model,
                                                                ListView<KorvanFile> files) {
-  g_return_val_if_fail(KORVAN_IS_SENDTO_MODEL(model), {});
+  g_return_val_if_fail(KORVAN_IS_SENDTO_MODEL(model), RefList<KorvanVfsMimeHandler>());
   return files.empty() ? RefList<KorvanVfsMimeHandler>() : model->state->matching(files);
 }

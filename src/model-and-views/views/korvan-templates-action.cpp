@@ -99,7 +99,7 @@ private:
 
   void add_folder(GtkWidget* menu, KorvanVfsInfo* info) {
     const Ref<GtkWidget> submenu = sink(gtk_menu_new());
-    gtk_menu_set_screen(GTK_MENU(submenu), gtk_widget_get_screen(menu));
+    gtk_menu_set_screen(GTK_MENU(submenu.get()), gtk_widget_get_screen(menu));
     add_contents(submenu, info->path);
     if (children_of(submenu).empty())
       gtk_widget_destroy(submenu);

@@ -25,7 +25,7 @@ GtkWidget* button(const char* mnemonic, const char* stock_id, std::function<void
 
 GtkWidget* section(const char* title, GtkWidget* explanation, GtkWidget* controls) {
   return titled_frame(title,
-                      with_border(vbox(spacing, {explanation, expanding(controls)}), frame_border));
+                      with_border(::vbox(spacing, {explanation, expanding(controls)}), frame_border));
 }
 
 } // namespace
@@ -49,7 +49,7 @@ struct KorvanColumnEditor::State : StateOf<KorvanColumnEditor> {
     add_help_button();
     add_list_cells();
     pack(vyo_compat_dialog_get_content_area(self),
-         {expanding(with_border(vbox(spacing, {expanding(columns_section()), sizing_section()}),
+         {expanding(with_border(::vbox(spacing, {expanding(columns_section()), sizing_section()}),
                                 spacing))});
 
     handlers += connect_signal(selection(), "changed", [this] { update_buttons(); });
@@ -99,7 +99,7 @@ struct KorvanColumnEditor::State : StateOf<KorvanColumnEditor> {
       korvan_column_model_reset(columns);
       gtk_tree_selection_unselect_all(selection());
     });
-    GtkWidget* buttons = vbox(spacing, {up_button, down_button, show_button, hide_button,
+    GtkWidget* buttons = ::vbox(spacing, {up_button, down_button, show_button, hide_button,
                                         shown(gtk_hseparator_new()), reset});
     return section(
         _("Visible Columns"),

@@ -10,6 +10,7 @@
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/dialogs/properties/korvan-properties-dialog.h"
 #include "window-and-dialogs/renamer/korvan-renamer-dialog.h"
+#include "window-and-dialogs/side-panes/korvan-shortcuts-model.h"
 
 using State = KorvanStandardView::State;
 
@@ -83,6 +84,7 @@ void State::show_properties() {
 }
 
 void State::bookmark_folders() {
+  const Ref<KorvanShortcutsModel> shortcuts = korvan_shortcuts_model_get_default();
   for (KorvanFile* file : RefList<KorvanFile>(selection.files()))
     if (korvan_file_is_directory(file)) {
       const TreePath end =

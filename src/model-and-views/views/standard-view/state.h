@@ -14,7 +14,6 @@
 #include "model-and-views/views/standard-view/pending-popup.h"
 #include "model-and-views/views/standard-view/selection.h"
 #include "widgets/vyo-compat.h"
-#include "window-and-dialogs/side-panes/korvan-shortcuts-model.h"
 
 struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   struct ScrollRequest {
@@ -26,7 +25,6 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   };
 
   Ref<KorvanPreferences> preferences = korvan_preferences_get();
-  Ref<KorvanShortcutsModel> shortcuts = korvan_shortcuts_model_get_default();
   Ref<KorvanxProviderFactory> providers = korvanx_provider_factory_get_default();
   Ref<KorvanListModel> model = korvan_list_model_new();
   Ref<GtkCellRenderer> icon_renderer;

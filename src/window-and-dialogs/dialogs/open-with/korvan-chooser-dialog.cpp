@@ -68,9 +68,9 @@ struct KorvanChooserDialog::State : StateOf<KorvanChooserDialog> {
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(default_button), true);
     vyo_binding_new(self, "open", default_button, "visible");
 
-    GtkWidget* choices = vbox(6, {expanding(list_area()), command_area(), default_button});
+    GtkWidget* choices = ::vbox(6, {expanding(list_area()), command_area(), default_button});
     pack(vyo_compat_dialog_get_content_area(self),
-         {expanding(with_border(vbox(12, {header(), expanding(choices)}), 6))});
+         {expanding(with_border(::vbox(12, {header(), expanding(choices)}), 6))});
   }
 
   void dispose() { set_file(nullptr); }
