@@ -24,11 +24,15 @@ using Times = std::map<std::string, Seconds>;
 class Browser {
 public:
   explicit Browser(const std::string& folder)
-      : window_(korvan_application_open_window(korvan_application_get().get(), korvan_file_get_for_uri(folder.c_str()).get(), nullptr)) {
+      : window_(korvan_application_open_window(korvan_application_get().get(),
+                                               korvan_file_get_for_uri(folder.c_str()).get(),
+                                               nullptr)) {
     show_window(window_.get());
   }
 
-  KorvanStandardView* view() const { return KORVAN_STANDARD_VIEW(find_widget(window_.get(), korvan_standard_view_get_type())); }
+  KorvanStandardView* view() const {
+    return KORVAN_STANDARD_VIEW(find_widget(window_.get(), korvan_standard_view_get_type()));
+  }
 
   Seconds time_of(const char* action) const {
     return timed([&] {
@@ -79,10 +83,12 @@ MEASURE(selection) {
   const Ref<KorvanApplication> application = korvan_application_get();
   korvan_application_set_daemon(application, true);
 
-  for (const auto& [name, type] : {std::pair{"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}}) {
+  for (const auto& [name, type] :
+       {std::pair{"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}}) {
     g_object_set(korvan_preferences_get().get(), "last-view", type, nullptr);
     const Times small = work_on(small_count);
     for (const auto& [work, time] : work_on(large_count))
-      report_ratio(format_text("%s: %s, 100,000 against 10,000", name, work.c_str()), 15, time, small.at(work));
+      report_ratio(format_text("%s: %s, 100,000 against 10,000", name, work.c_str()), 15, time,
+                   small.at(work));
   }
 }

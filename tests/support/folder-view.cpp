@@ -11,7 +11,8 @@ void FolderViewTest::show(const Strings& entries, const char* view_type) {
   TreePath first;
   TreePath last;
   ASSERT_TRUE(run_until([&] {
-    return entries.empty() || class_of(standard_view())->get_visible_range(standard_view(), first, last);
+    return entries.empty() ||
+           class_of(standard_view())->get_visible_range(standard_view(), first, last);
   }));
 }
 
@@ -58,7 +59,8 @@ GdkPoint FolderViewTest::point_of(const std::string& name) const {
 
 GdkPoint FolderViewTest::empty_spot() const {
   constexpr int inset = 50;
-  return on_screen(gtk_widget_get_window(items()), items()->allocation.width - inset, items()->allocation.height - inset);
+  return on_screen(gtk_widget_get_window(items()), items()->allocation.width - inset,
+                   items()->allocation.height - inset);
 }
 
 bool FolderViewTest::is_offered(const char* action_name) const {
@@ -83,9 +85,10 @@ void hide_system_applications() {
   g_setenv("XDG_DATA_DIRS", in_sandbox("share").c_str(), true);
 }
 
-void install_application(const std::string& name, const std::string& command, const std::string& mime_types,
-                         const std::string& keys) {
+void install_application(const std::string& name, const std::string& command,
+                         const std::string& mime_types, const std::string& keys) {
   make_file(".local/share/applications/" + name + ".desktop",
-            "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + command + "\nMimeType=" + mime_types + "\n" + keys);
+            "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + command +
+                "\nMimeType=" + mime_types + "\n" + keys);
   run_command({"update-desktop-database", in_home(".local/share/applications")});
 }

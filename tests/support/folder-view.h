@@ -31,5 +31,5 @@ Strings menu_labels(GtkWidget* menu);
 // Leaves the user's own applications as the only ones. It has to come before the libraries start.
 void hide_system_applications();
 // `keys` are further lines of the desktop entry.
-void install_application(const std::string& name, const std::string& command, const std::string& mime_types,
-                         const std::string& keys = {});
+void install_application(const std::string& name, const std::string& command,
+                         const std::string& mime_types, const std::string& keys = {});

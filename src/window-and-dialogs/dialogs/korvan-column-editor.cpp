@@ -24,8 +24,8 @@ GtkWidget* button(const char* mnemonic, const char* stock_id, std::function<void
 }
 
 GtkWidget* section(const char* title, GtkWidget* explanation, GtkWidget* controls) {
-  return titled_frame(title,
-                      with_border(::vbox(spacing, {explanation, expanding(controls)}), frame_border));
+  return titled_frame(
+      title, with_border(::vbox(spacing, {explanation, expanding(controls)}), frame_border));
 }
 
 } // namespace
@@ -100,7 +100,7 @@ struct KorvanColumnEditor::State : StateOf<KorvanColumnEditor> {
       gtk_tree_selection_unselect_all(selection());
     });
     GtkWidget* buttons = ::vbox(spacing, {up_button, down_button, show_button, hide_button,
-                                        shown(gtk_hseparator_new()), reset});
+                                          shown(gtk_hseparator_new()), reset});
     return section(
         _("Visible Columns"),
         aligned_label(_("Choose the order of information to appear in the\ndetailed list view.")),

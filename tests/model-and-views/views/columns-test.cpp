@@ -8,14 +8,18 @@ namespace {
 class Columns : public FolderViewTest {
 protected:
   static void store(const std::string& what, const char* value) {
-    g_object_set(korvan_preferences_get().get(), ("last-details-view-" + what).c_str(), value, nullptr);
+    g_object_set(korvan_preferences_get().get(), ("last-details-view-" + what).c_str(), value,
+                 nullptr);
   }
 
-  std::string stored(const std::string& what) const { return preference<std::string>(("last-details-view-" + what).c_str()); }
+  std::string stored(const std::string& what) const {
+    return preference<std::string>(("last-details-view-" + what).c_str());
+  }
 
   Strings titles() const {
     Strings shown;
-    for (GtkTreeViewColumn* column : ShallowList<GtkTreeViewColumn>(gtk_tree_view_get_columns(GTK_TREE_VIEW(items()))))
+    for (GtkTreeViewColumn* column :
+         ShallowList<GtkTreeViewColumn>(gtk_tree_view_get_columns(GTK_TREE_VIEW(items()))))
       if (gtk_tree_view_column_get_visible(column))
         shown.emplace_back(gtk_tree_view_column_get_title(column));
     return shown;
@@ -27,7 +31,8 @@ TEST_F(Columns, DamagedSettingsAreReadAsFarAsTheyGo) {
   store("visible-columns", "KORVAN_COLUMN_FILE,KORVAN_COLUMN_SIZE");
   store("column-widths", "100,-1,80");
   const Ref<KorvanColumnModel> model = korvan_column_model_get_default();
-  EXPECT_THAT(korvan_column_model_get_column_order(model), ElementsAre(7, 1, 4, 3, 2, 5, 6, 0, 8, 9));
+  EXPECT_THAT(korvan_column_model_get_column_order(model),
+              ElementsAre(7, 1, 4, 3, 2, 5, 6, 0, 8, 9));
   for (const auto& [column, width] : {std::pair{0, 100}, {1, 50}, {2, 80}, {4, 200}})
     EXPECT_EQ(korvan_column_model_get_column_width(model, KorvanColumn(column)), width);
 
@@ -47,9 +52,11 @@ TEST_F(Columns, EditorChangesTheOpenView) {
     push(control(editor, "Move Down"));
     push(control(editor, "Move Down"));
     EXPECT_THAT(titles(), ElementsAre("Size", "Type", "Name", "Date Modified"));
-    EXPECT_THAT(stored("column-order"), testing::StartsWith("KORVAN_COLUMN_SIZE,KORVAN_COLUMN_TYPE,KORVAN_COLUMN_NAME,"));
+    EXPECT_THAT(stored("column-order"),
+                testing::StartsWith("KORVAN_COLUMN_SIZE,KORVAN_COLUMN_TYPE,KORVAN_COLUMN_NAME,"));
 
-    gtk_tree_view_set_cursor(GTK_TREE_VIEW(find_widget(editor, GTK_TYPE_TREE_VIEW)), row_path(0).get(), nullptr, false);
+    gtk_tree_view_set_cursor(GTK_TREE_VIEW(find_widget(editor, GTK_TYPE_TREE_VIEW)),
+                             row_path(0).get(), nullptr, false);
     push(control(editor, "Hide"));
     EXPECT_THAT(titles(), ElementsAre("Type", "Name", "Date Modified"));
     push(control(editor, "Use Default"));
@@ -69,7 +76,8 @@ TEST_F(Columns, FixedColumnsUseAndKeepTheStoredWidths) {
   GtkTreeViewColumn* name = gtk_tree_view_get_column(GTK_TREE_VIEW(items()), 0);
   EXPECT_EQ(gtk_tree_view_column_get_width(name), 123);
   gtk_tree_view_column_set_fixed_width(name, 150);
-  EXPECT_TRUE(run_until([&] { return split(stored("column-widths"), ',')[KORVAN_COLUMN_NAME] == "150"; }));
+  EXPECT_TRUE(
+      run_until([&] { return split(stored("column-widths"), ',')[KORVAN_COLUMN_NAME] == "150"; }));
 }
 
 TEST_F(Columns, DoubleClickOpensHereAndWithTheMiddleButtonInANewWindow) {
@@ -78,7 +86,8 @@ TEST_F(Columns, DoubleClickOpensHereAndWithTheMiddleButtonInANewWindow) {
   ASSERT_TRUE(run_until([&] { return location() == "work/dir"; }));
   move_pointer(point_of("dir/inner"));
   xdotool({"click", "--repeat", "2", "--delay", "40", "2"});
-  EXPECT_TRUE(run_until([] { return korvan_application_get_windows(korvan_application_get().get()).count() == 2; }));
+  EXPECT_TRUE(run_until(
+      [] { return korvan_application_get_windows(korvan_application_get().get()).count() == 2; }));
   EXPECT_EQ(location(), "work/dir");
 }
 

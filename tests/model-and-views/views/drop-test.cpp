@@ -13,9 +13,12 @@ public:
     std::vector<GtkTargetEntry> targets;
     for (const auto& [name, data] : offers_)
       targets.push_back(target_entry(name.c_str(), 0));
-    gtk_drag_source_set(window_.get(), GDK_BUTTON1_MASK, targets.data(), int(targets.size()), GDK_ACTION_COPY);
-    on_signal(window_.get(), "drag-begin", [this](GdkDragContext* context) { propose_name(context); });
-    on_signal(window_.get(), "drag-data-get", [this](GdkDragContext* context, GtkSelectionData* data) { provide(context, data); });
+    gtk_drag_source_set(window_.get(), GDK_BUTTON1_MASK, targets.data(), int(targets.size()),
+                        GDK_ACTION_COPY);
+    on_signal(window_.get(), "drag-begin",
+              [this](GdkDragContext* context) { propose_name(context); });
+    on_signal(window_.get(), "drag-data-get",
+              [this](GdkDragContext* context, GtkSelectionData* data) { provide(context, data); });
     on_signal(window_.get(), "drag-end", [this] { ended_ = true; });
     gtk_window_set_default_size(window_.window(), 40, 40);
     gtk_widget_show(window_.get());
@@ -36,17 +39,20 @@ private:
   static GdkAtom plain_text() { return gdk_atom_intern("text/plain", false); }
 
   void propose_name(GdkDragContext* context) const {
-    gdk_property_change(context->source_window, direct_save(), plain_text(), 8, GDK_PROP_MODE_REPLACE,
-                        reinterpret_cast<const guchar*>(file_name.data()), int(file_name.size()));
+    gdk_property_change(context->source_window, direct_save(), plain_text(), 8,
+                        GDK_PROP_MODE_REPLACE, reinterpret_cast<const guchar*>(file_name.data()),
+                        int(file_name.size()));
   }
 
   void provide(GdkDragContext* context, GtkSelectionData* data) {
     Owned<guchar> bytes;
     int length = 0;
-    gdk_property_get(context->source_window, direct_save(), plain_text(), 0, 1024, false, nullptr, nullptr, &length, out(bytes));
+    gdk_property_get(context->source_window, direct_save(), plain_text(), 0, 1024, false, nullptr,
+                     nullptr, &length, out(bytes));
     destination.assign(reinterpret_cast<const char*>(bytes.get()), length);
     const std::string& text = offers_.at(take_text(gdk_atom_name(data->target)));
-    gtk_selection_data_set(data, data->target, 8, reinterpret_cast<const guchar*>(text.data()), int(text.size()));
+    gtk_selection_data_set(data, data->target, 8, reinterpret_cast<const guchar*>(text.data()),
+                           int(text.size()));
   }
 
   std::map<std::string, std::string> offers_;
@@ -57,7 +63,8 @@ private:
 using Drop = FolderViewTest;
 
 class DropInEveryWidget : public FolderViewTest, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Views, DropInEveryWidget, testing::Values("KorvanIconView", "KorvanDetailsView"));
+INSTANTIATE_TEST_SUITE_P(Views, DropInEveryWidget,
+                         testing::Values("KorvanIconView", "KorvanDetailsView"));
 
 TEST_P(DropInEveryWidget, SelectionMovesIntoAFolder) {
   show({"a", "b", "c", "dir/"}, GetParam());
@@ -88,7 +95,8 @@ TEST_P(DropInEveryWidget, RightButtonAsksAndDismissingDoesNothing) {
 
 TEST_F(Drop, ForeignFilesAreCopiedAndSelected) {
   show({"a"});
-  DragSite({{"text/uri-list", "file://" + make_file("elsewhere/b", "text") + "\r\n"}}).drag_to(empty_spot());
+  DragSite({{"text/uri-list", "file://" + make_file("elsewhere/b", "text") + "\r\n"}})
+      .drag_to(empty_spot());
   ASSERT_TRUE(selects({"b"}));
   EXPECT_EQ(content_of("work/b"), "text");
   EXPECT_TRUE(exists("elsewhere/b"));
@@ -96,13 +104,18 @@ TEST_F(Drop, ForeignFilesAreCopiedAndSelected) {
 
 TEST_F(Drop, WebAddressBecomesALinkUnderAFreeName) {
   show({"page.desktop", "page0.desktop"});
-  DragSite({{"text/uri-list", "https://example.org/\r\n"}, {"_NETSCAPE_URL", "https://example.org/\npage"}}).drag_to(empty_spot());
-  EXPECT_THAT(content_of("work/page1.desktop"), HasSubstr("Type=Link\nName=page\nIcon=gnome-fs-bookmark\nURL=https://example.org/\n"));
+  DragSite({{"text/uri-list", "https://example.org/\r\n"},
+            {"_NETSCAPE_URL", "https://example.org/\npage"}})
+      .drag_to(empty_spot());
+  EXPECT_THAT(
+      content_of("work/page1.desktop"),
+      HasSubstr("Type=Link\nName=page\nIcon=gnome-fs-bookmark\nURL=https://example.org/\n"));
   EXPECT_EQ(content_of("work/page.desktop"), "page.desktop");
 
   const DialogAnswer error(GTK_RESPONSE_CLOSE);
   DragSite({{"_NETSCAPE_URL", "https://example.org/\n../escape"}}).drag_to(empty_spot());
-  EXPECT_THAT(error.texts(), HasSubstr("Failed to create a link for the URL \"https://example.org/\""));
+  EXPECT_THAT(error.texts(),
+              HasSubstr("Failed to create a link for the URL \"https://example.org/\""));
   EXPECT_FALSE(exists("escape.desktop"));
 }
 
@@ -127,12 +140,14 @@ TEST_F(Drop, HoveringAtTheEdgeScrolls) {
   make_large_folder("work", 200);
   show({});
   const DragSite site({{"_NETSCAPE_URL", ""}});
-  const GdkPoint edge = on_screen(gtk_widget_get_window(items()), 100, items()->allocation.height - 5);
+  const GdkPoint edge =
+      on_screen(gtk_widget_get_window(items()), 100, items()->allocation.height - 5);
   move_pointer({20, 20});
   xdotool({"mousedown", "1"});
   for (const GdkPoint point : {GdkPoint{35, 35}, empty_spot(), edge})
     move_pointer(point);
-  EXPECT_TRUE(run_until([&] { return gtk_scrolled_window_get_vadjustment(standard_view())->value > 200; }));
+  EXPECT_TRUE(
+      run_until([&] { return gtk_scrolled_window_get_vadjustment(standard_view())->value > 200; }));
   press_keys("Escape");
   xdotool({"mouseup", "1"});
 }

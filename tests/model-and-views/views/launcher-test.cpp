@@ -16,7 +16,8 @@ protected:
 
   void choose(const std::string& submenu, std::string_view text) const {
     GtkWidget* menu = menu_item(("/file-context-menu" + submenu).c_str());
-    for (GtkWidget* item : children_of(GTK_IS_MENU(menu) ? menu : gtk_menu_item_get_submenu(GTK_MENU_ITEM(menu))))
+    for (GtkWidget* item :
+         children_of(GTK_IS_MENU(menu) ? menu : gtk_menu_item_get_submenu(GTK_MENU_ITEM(menu))))
       if (texts_in(item) == text)
         gtk_menu_item_activate(GTK_MENU_ITEM(item));
   }
@@ -26,7 +27,9 @@ protected:
     return program.runs();
   }
 
-  static size_t window_count() { return korvan_application_get_windows(korvan_application_get().get()).count(); }
+  static size_t window_count() {
+    return korvan_application_get_windows(korvan_application_get().get()).count();
+  }
 
   RecordingProgram editor{"editor"};
   RecordingProgram viewer{"viewer"};
@@ -35,7 +38,9 @@ protected:
 TEST_F(Launcher, ApplicationsMoveIntoASubmenuWhenThereAreMany) {
   for (const char* name : {"A", "B", "C"})
     install_application(name, "editor %F", "text/plain;image/png;");
-  install_application("my_viewer", "viewer %F", "image/png;", "Actions=Print;\n[Desktop Action Print]\nName=Print\nExec=viewer --print %F\n");
+  install_application(
+      "my_viewer", "viewer %F", "image/png;",
+      "Actions=Print;\n[Desktop Action Print]\nName=Print\nExec=viewer --print %F\n");
   show({"a.txt", "b.png"});
 
   select({"a.txt"});
@@ -43,7 +48,8 @@ TEST_F(Launcher, ApplicationsMoveIntoASubmenuWhenThereAreMany) {
   EXPECT_THAT(labels(), Not(Contains("Open With")));
   select({"b.png"});
   EXPECT_THAT(labels(), Not(Contains("Open With Other Application...")));
-  EXPECT_THAT(labels("/placeholder-launcher/open-with-menu"), ElementsAre("B", "C", "my_viewer", "Open With Other Application..."));
+  EXPECT_THAT(labels("/placeholder-launcher/open-with-menu"),
+              ElementsAre("B", "C", "my_viewer", "Open With Other Application..."));
 
   choose("", "Print");
   EXPECT_EQ(runs_of(viewer), (Runs{{"--print", in_home("work/b.png")}}));
@@ -88,7 +94,8 @@ TEST_F(Launcher, SeveralFoldersOpenAfterAQuestion) {
     EXPECT_THAT(refusal.texts(), HasSubstr("This will open 2 separate file manager windows."));
   }
   EXPECT_EQ(window_count(), 1U);
-  const DialogAnswer consent([](GtkDialog* dialog) { gtk_window_activate_default(GTK_WINDOW(dialog)); });
+  const DialogAnswer consent(
+      [](GtkDialog* dialog) { gtk_window_activate_default(GTK_WINDOW(dialog)); });
   activate("open");
   EXPECT_EQ(window_count(), 3U);
 }
@@ -108,7 +115,8 @@ TEST_F(Launcher, AlwaysNewWindowTurnsTheChoiceAround) {
 
 TEST_F(Launcher, SendToOffersWhatAcceptsTheSelection) {
   const auto add_handler = [](const std::string& name, const std::string& keys) {
-    make_file(".local/share/Korvan/sendto/" + name + ".desktop", "[Desktop Entry]\nType=Application\nName=" + name + "\n" + keys);
+    make_file(".local/share/Korvan/sendto/" + name + ".desktop",
+              "[Desktop Entry]\nType=Application\nName=" + name + "\n" + keys);
   };
   add_handler("one", "Exec=viewer %f\n");
   add_handler("texts", "Exec=editor %F\nMimeType=text/plain;\n");
@@ -116,9 +124,11 @@ TEST_F(Launcher, SendToOffersWhatAcceptsTheSelection) {
   show({"a.txt", "b.c", "c.png"});
 
   select({"c.png"});
-  EXPECT_THAT(labels("/sendto-menu"), ElementsAre("Desktop (Create Link)", "one", "Mail Recipient"));
+  EXPECT_THAT(labels("/sendto-menu"),
+              ElementsAre("Desktop (Create Link)", "one", "Mail Recipient"));
   select({"a.txt", "b.c"});
-  EXPECT_THAT(labels("/sendto-menu"), ElementsAre("Desktop (Create Links)", "Mail Recipient", "texts"));
+  EXPECT_THAT(labels("/sendto-menu"),
+              ElementsAre("Desktop (Create Links)", "Mail Recipient", "texts"));
   choose("/sendto-menu", "texts");
   EXPECT_EQ(runs_of(editor), (Runs{{in_home("work/a.txt"), in_home("work/b.c")}}));
   activate("sendto-desktop");

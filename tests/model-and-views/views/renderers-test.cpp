@@ -20,7 +20,8 @@ protected:
 
   PixelSize measure(GtkCellRenderer* renderer) const {
     PixelSize size;
-    gtk_cell_renderer_get_size(renderer, host->get(), nullptr, nullptr, nullptr, &size.width, &size.height);
+    gtk_cell_renderer_get_size(renderer, host->get(), nullptr, nullptr, nullptr, &size.width,
+                               &size.height);
     return size;
   }
 
@@ -30,9 +31,11 @@ protected:
     GdkWindow* canvas = gtk_widget_get_window(host->get());
     gdk_draw_rectangle(canvas, host->get()->style->white_gc, true, 0, 0, cell.width, cell.height);
     gtk_cell_renderer_render(renderer, canvas, host->get(), &cell, &cell, &cell, flags);
-    const Ref<GdkPixbuf> picture = adopt(gdk_pixbuf_get_from_drawable(nullptr, canvas, nullptr, 0, 0, 0, 0, cell.width, cell.height));
+    const Ref<GdkPixbuf> picture = adopt(gdk_pixbuf_get_from_drawable(
+        nullptr, canvas, nullptr, 0, 0, 0, 0, cell.width, cell.height));
     long sum = 0;
-    for (const guchar byte : std::span(gdk_pixbuf_get_pixels(picture), gdk_pixbuf_get_byte_length(picture)))
+    for (const guchar byte :
+         std::span(gdk_pixbuf_get_pixels(picture), gdk_pixbuf_get_byte_length(picture)))
       sum += 255 - byte;
     return sum;
   }
@@ -40,7 +43,8 @@ protected:
   GtkWidget* edit(GtkCellRenderer* renderer, const char* text) const {
     g_object_set(renderer, "text", text, "mode", GTK_CELL_RENDERER_MODE_EDITABLE, nullptr);
     GdkRectangle cell{};
-    GtkWidget* entry = GTK_WIDGET(gtk_cell_renderer_start_editing(renderer, nullptr, host->get(), "7", &cell, &cell, {}));
+    GtkWidget* entry = GTK_WIDGET(
+        gtk_cell_renderer_start_editing(renderer, nullptr, host->get(), "7", &cell, &cell, {}));
     gtk_container_add(GTK_CONTAINER(host->get()), entry);
     on_signal(entry, "remove-widget", [entry] { gtk_widget_destroy(entry); });
     gtk_cell_editable_start_editing(GTK_CELL_EDITABLE(entry), nullptr);
@@ -53,7 +57,8 @@ protected:
 
 TEST_F(Renderers, LargeIconsGetLandscapeBoxes) {
   const Ref<GtkCellRenderer> icon = sink(korvan_icon_renderer_new());
-  for (const auto& [size, padded] : {std::pair{96, PixelSize{98, 98}}, {128, {162, 122}}, {512, {514, 386}}}) {
+  for (const auto& [size, padded] :
+       {std::pair{96, PixelSize{98, 98}}, {128, {162, 122}}, {512, {514, 386}}}) {
     g_object_set(icon, "size", size, nullptr);
     EXPECT_EQ(measure(icon), padded) << size;
   }
@@ -71,7 +76,8 @@ TEST_F(Renderers, IconShowsTheStateOfFileAndRow) {
   const double plain = ink_of("plain");
   EXPECT_NEAR(ink_of(".hidden") / plain, 0.75, 0.02);
 
-  const Ref<KorvanClipboardManager> clipboard = korvan_clipboard_manager_get_for_display(gdk_display_get_default());
+  const Ref<KorvanClipboardManager> clipboard =
+      korvan_clipboard_manager_get_for_display(gdk_display_get_default());
   korvan_clipboard_manager_cut_files(clipboard, RefList<KorvanFile>{file(".hidden").get()});
   EXPECT_NEAR(ink_of(".hidden") / plain, 0.5, 0.02);
 
@@ -99,9 +105,12 @@ TEST_F(Renderers, TextIsEstimatedUnlessItWraps) {
 TEST_F(Renderers, EditingPreselectsTheStem) {
   const Ref<GtkCellRenderer> text = sink(korvan_text_renderer_new());
   Strings edits;
-  on_signal(text, "edited", [&](const char* path, const char* name) { edits.push_back(std::string(path) + ":" + name); });
+  on_signal(text, "edited", [&](const char* path, const char* name) {
+    edits.push_back(std::string(path) + ":" + name);
+  });
 
-  for (const auto& [name, last_key] : {std::pair{"ä.tar.gz", "Return"}, {".profile", "Return"}, {"kept", "Escape"}}) {
+  for (const auto& [name, last_key] :
+       {std::pair{"ä.tar.gz", "Return"}, {".profile", "Return"}, {"kept", "Escape"}}) {
     const Weak<GtkWidget> entry = edit(text, name);
     press_keys(std::string("x ") + last_key);
     ASSERT_TRUE(run_until([&] { return !entry; }));

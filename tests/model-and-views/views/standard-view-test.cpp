@@ -16,25 +16,29 @@ class StandardView : public FolderViewTest {
 protected:
   Strings offered(std::initializer_list<const char*> names) const {
     Strings found;
-    std::ranges::copy_if(names, std::back_inserter(found), [this](const char* name) { return is_offered(name); });
+    std::ranges::copy_if(names, std::back_inserter(found),
+                         [this](const char* name) { return is_offered(name); });
     return found;
   }
 
   Strings file_actions() const {
-    return offered({"create-folder", "properties", "cut", "copy", "delete", "duplicate", "rename", "restore", "add-folder-bookmark"});
+    return offered({"create-folder", "properties", "cut", "copy", "delete", "duplicate", "rename",
+                    "restore", "add-folder-bookmark"});
   }
 
   KorvanZoomLevel zoom() const { return korvan_view_get_zoom_level(KORVAN_VIEW(view())); }
 };
 
 class EveryWidget : public StandardView, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Views, EveryWidget, testing::Values("KorvanIconView", "KorvanDetailsView"));
+INSTANTIATE_TEST_SUITE_P(Views, EveryWidget,
+                         testing::Values("KorvanIconView", "KorvanDetailsView"));
 
 TEST_F(StandardView, ActionsFollowTheSelection) {
   show({"a", "b", "dir/"});
   EXPECT_THAT(file_actions(), ElementsAre("create-folder", "properties"));
   select({"a", "b"});
-  EXPECT_THAT(file_actions(), ElementsAre("create-folder", "cut", "copy", "delete", "duplicate", "rename"));
+  EXPECT_THAT(file_actions(),
+              ElementsAre("create-folder", "cut", "copy", "delete", "duplicate", "rename"));
   EXPECT_EQ(label("make-link"), "Ma_ke Links");
   EXPECT_FALSE(is_offered("paste"));
 
@@ -45,7 +49,8 @@ TEST_F(StandardView, ActionsFollowTheSelection) {
   EXPECT_TRUE(is_offered("paste-into-folder"));
   EXPECT_TRUE(is_offered("add-folder-bookmark"));
   activate("paste-into-folder");
-  EXPECT_TRUE(run_until([] { return content_of("work/dir/a") == "a" && content_of("work/dir/b") == "b"; }));
+  EXPECT_TRUE(
+      run_until([] { return content_of("work/dir/a") == "a" && content_of("work/dir/b") == "b"; }));
 }
 
 TEST_F(StandardView, ReadOnlyFolderOffersOnlyCopying) {
@@ -74,7 +79,8 @@ TEST_F(StandardView, DeleteKeyTrashesAndTheTrashRestores) {
 TEST_F(StandardView, OwnAcceleratorDisarmsTheBareDeleteKey) {
   show({"a"});
   select({"a"});
-  gtk_accel_map_change_entry(gtk_action_get_accel_path(action("delete")), GDK_d, GDK_CONTROL_MASK, true);
+  gtk_accel_map_change_entry(gtk_action_get_accel_path(action("delete")), GDK_d, GDK_CONTROL_MASK,
+                             true);
   press_keys("Delete");
   run_for(300ms);
   EXPECT_TRUE(exists("work/a"));
@@ -87,7 +93,8 @@ TEST_F(StandardView, OwnAcceleratorDisarmsTheBareDeleteKey) {
 TEST_P(EveryWidget, SelectionIsAnnouncedOncePerBatch) {
   show({"a.txt", "b.txt", "c.png", "d.png", "e.png"}, GetParam());
   int announcements = 0;
-  const Connection counter = connect_signal(view(), "notify::selected-files", [&] { ++announcements; });
+  const Connection counter =
+      connect_signal(view(), "notify::selected-files", [&] { ++announcements; });
   {
     const DialogAnswer pattern = typing("*.txt");
     activate("select-by-pattern");
@@ -109,7 +116,8 @@ TEST_P(EveryWidget, SelectionIsAnnouncedOncePerBatch) {
 TEST_P(EveryWidget, NaturalOrderLeavesNothingSelectedUnseen) {
   show({"a", "b"}, GetParam());
   select({"a"});
-  gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(standard_view()->model), KORVAN_COLUMN_NONE, GTK_SORT_ASCENDING);
+  gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(standard_view()->model),
+                                       KORVAN_COLUMN_NONE, GTK_SORT_ASCENDING);
   EXPECT_THAT(selected(), IsEmpty());
   EXPECT_FALSE(is_offered("delete"));
   EXPECT_EQ(preference<int>("last-sort-column"), KORVAN_COLUMN_NONE);
@@ -131,7 +139,8 @@ TEST_F(StandardView, UsersSelectionWinsOverNewFiles) {
   select({"a"});
   gtk_action_activate(action("duplicate"));
   select({"b"});
-  ASSERT_TRUE(run_until([&] { return korvan_list_model_get_num_files(standard_view()->model) == 3; }));
+  ASSERT_TRUE(
+      run_until([&] { return korvan_list_model_get_num_files(standard_view()->model) == 3; }));
   run_for(300ms);
   EXPECT_THAT(selected(), ElementsAre("b"));
 }
@@ -153,7 +162,8 @@ TEST_F(StandardView, WindowMayCloseUnderItsDialogs) {
   for (const char* name : {"create-folder", "select-by-pattern", "rename", "setup-columns"}) {
     show({"a"});
     select({"a"});
-    const DialogAnswer closing([this](GtkDialog*) { gtk_widget_destroy(GTK_WIDGET(window.get())); });
+    const DialogAnswer closing(
+        [this](GtkDialog*) { gtk_widget_destroy(GTK_WIDGET(window.get())); });
     activate(name);
   }
   EXPECT_THAT(names_in("work"), ElementsAre("a"));
@@ -209,7 +219,8 @@ TEST_F(StandardView, WheelZoomsAndAFoldersOwnZoomStaysItsOwn) {
   EXPECT_EQ(zoom(), start + 1);
   EXPECT_EQ(preference<int>(remembered), start + 1);
 
-  korvan_file_set_metadata(folder_at("own").get(), KORVAN_METAFILE_KEY_ICON_SIZE, "1024", "32", KORVAN_METAFILE_SCOPE_PATH);
+  korvan_file_set_metadata(folder_at("own").get(), KORVAN_METAFILE_KEY_ICON_SIZE, "1024", "32",
+                           KORVAN_METAFILE_SCOPE_PATH);
   go_to("own");
   click(empty_spot(), 5, "ctrl");
   EXPECT_EQ(zoom(), KORVAN_ZOOM_LEVEL_WAV4);
@@ -231,7 +242,8 @@ TEST_F(StandardView, TemplatesAreListedAndCopied) {
     make_file(join_path("Templates", name), name);
   make_link("Templates/zoo/cycle", in_home("Templates"));
   show({});
-  GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(menu_item("/folder-context-menu/create-document")));
+  GtkWidget* menu =
+      gtk_menu_item_get_submenu(GTK_MENU_ITEM(menu_item("/folder-context-menu/create-document")));
   g_signal_emit_by_name(menu, "show");
   ASSERT_THAT(menu_labels(menu), ElementsAre("zoo", "A", "b.v2", "Empty File"));
 

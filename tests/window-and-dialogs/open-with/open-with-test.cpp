@@ -26,22 +26,29 @@ protected:
     document = file(name);
     korvan_show_chooser_dialog(nullptr, document, true);
     dialog = GTK_DIALOG(find_toplevel("Open With"));
-    ASSERT_TRUE(run_until([&] { return !korvan_chooser_model_get_loading(KORVAN_CHOOSER_MODEL(model())); }));
+    ASSERT_TRUE(run_until(
+        [&] { return !korvan_chooser_model_get_loading(KORVAN_CHOOSER_MODEL(model())); }));
   }
 
   GtkTreeView* list() const { return GTK_TREE_VIEW(find_widget(dialog, GTK_TYPE_TREE_VIEW)); }
   GtkTreeModel* model() const { return gtk_tree_view_get_model(list()); }
-  bool can_accept() const { return gtk_widget_is_sensitive(gtk_dialog_get_widget_for_response(dialog, GTK_RESPONSE_ACCEPT)); }
+  bool can_accept() const {
+    return gtk_widget_is_sensitive(gtk_dialog_get_widget_for_response(dialog, GTK_RESPONSE_ACCEPT));
+  }
 
   Strings group(int index) const {
     Strings names;
     GtkTreeIter row;
-    for (bool more = gtk_tree_model_iter_children(model(), &row, &rows_of(model())[index]); more; more = gtk_tree_model_iter_next(model(), &row))
+    for (bool more = gtk_tree_model_iter_children(model(), &row, &rows_of(model())[index]); more;
+         more = gtk_tree_model_iter_next(model(), &row))
       names.push_back(cell_value<std::string>(model(), &row, KORVAN_CHOOSER_MODEL_COLUMN_NAME));
     return names;
   }
 
-  void pick(const char* path) const { gtk_tree_view_set_cursor(list(), own(gtk_tree_path_new_from_string(path)).get(), nullptr, false); }
+  void pick(const char* path) const {
+    gtk_tree_view_set_cursor(list(), own(gtk_tree_path_new_from_string(path)).get(), nullptr,
+                             false);
+  }
 
   void type_command(const std::string& command) const {
     gtk_expander_set_expanded(GTK_EXPANDER(find_widget(dialog, GTK_TYPE_EXPANDER)), true);
@@ -49,8 +56,9 @@ protected:
   }
 
   std::string default_name() const {
-    const Ref<KorvanVfsMimeApplication> application = korvan_vfs_mime_database_get_default_application(
-        korvan_vfs_mime_database_get_default().get(), korvan_file_get_mime_info(document));
+    const Ref<KorvanVfsMimeApplication> application =
+        korvan_vfs_mime_database_get_default_application(
+            korvan_vfs_mime_database_get_default().get(), korvan_file_get_mime_info(document));
     return application ? korvan_vfs_mime_handler_get_name(application) : "";
   }
 
@@ -64,8 +72,10 @@ TEST_F(OpenWith, ListsApplicationsAndOpensWithTheChosenOne) {
   install_application("Zebra", "editor zebra %f", "image/png;");
   install_application("kit/Paint", "editor paint %f", "image/png;");
   install_application("Secret", "editor %f", "image/png;", "Hidden=true\n");
-  make_file(in_sandbox("share/applications/Zebra.desktop"), "[Desktop Entry]\nName=Shadowed\nExec=editor\nMimeType=image/png;\n");
-  make_file(in_sandbox("share/applications/clock.desktop"), "[Desktop Entry]\nName=Clock\nExec=editor\n");
+  make_file(in_sandbox("share/applications/Zebra.desktop"),
+            "[Desktop Entry]\nName=Shadowed\nExec=editor\nMimeType=image/png;\n");
+  make_file(in_sandbox("share/applications/clock.desktop"),
+            "[Desktop Entry]\nName=Clock\nExec=editor\n");
   make_link(in_sandbox("share/applications/cycle"), ".");
   ask_about("<a> & b.txt");
   screenshot("open-with");
@@ -93,7 +103,9 @@ TEST_F(OpenWith, BrowsedProgramIsQuotedAndItsLauncherCanBeRemoved) {
   {
     const DialogAnswer browsing([&](GtkDialog* chooser) {
       gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), program.c_str());
-      EXPECT_TRUE(run_until([&] { return take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) == program; }));
+      EXPECT_TRUE(run_until([&] {
+        return take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) == program;
+      }));
       gtk_dialog_response(chooser, GTK_RESPONSE_ACCEPT);
     });
     push(control(dialog, "Browse..."));
@@ -121,7 +133,8 @@ TEST_F(OpenWith, NothingRunsAfterAFailedAdd) {
 }
 
 TEST_F(OpenWith, GoesWithItsFileEvenWhileLoading) {
-  korvan_show_chooser_dialog(nullptr, korvan_file_get_for_uri(make_file("a.txt").c_str()).get(), true);
+  korvan_show_chooser_dialog(nullptr, korvan_file_get_for_uri(make_file("a.txt").c_str()).get(),
+                             true);
   remove_tree("a.txt");
   EXPECT_TRUE(run_until([] { return !find_toplevel("Open With"); }));
 }
