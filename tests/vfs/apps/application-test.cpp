@@ -12,7 +12,7 @@ protected:
 
   static bool launch(const std::string& keys, GError** error = nullptr) {
     start_toolkit();
-    const auto paths = korvan_vfs_path_list_from_string((make_file("in/a b") + "\n" + make_file("c")).c_str(), nullptr);
+    const auto paths = paths_of({make_file("in/a b"), make_file("c")});
     return korvan_vfs_mime_handler_exec(load(keys).get(), nullptr, paths, error);
   }
 
@@ -49,7 +49,8 @@ TEST_F(Application, ReadsTypesIconAndActions) {
   EXPECT_STREQ(korvan_vfs_mime_handler_get_name(actions.front()), "Edit");
   EXPECT_EQ(korvan_vfs_mime_handler_get_flags(actions.front()), 2U | 16);
   EXPECT_EQ(get_property<std::string>(actions.front(), "icon"), "eye");
-  EXPECT_EQ(get_property<std::string>(load("Exec=viewer\nIcon=/eye.png").get(), "icon"), "/eye.png");
+  EXPECT_EQ(get_property<std::string>(load("Exec=viewer\nIcon=/eye.png").get(), "icon"),
+            "/eye.png");
 }
 
 TEST_F(Application, NeedsAnInstalledProgram) {
@@ -68,7 +69,8 @@ TEST_F(Application, IsFoundInASubfolderByItsId) {
 
 TEST_F(Application, StartsOncePerFileUnlessItTakesSeveral) {
   ASSERT_TRUE(launch("Exec=viewer"));
-  EXPECT_THAT(wait_for_runs(viewer, 2), UnorderedElementsAre(Strings{in_home("in/a b")}, Strings{in_home("c")}));
+  EXPECT_THAT(wait_for_runs(viewer, 2),
+              UnorderedElementsAre(Strings{in_home("in/a b")}, Strings{in_home("c")}));
   ASSERT_TRUE(launch("Exec=viewer %F"));
   EXPECT_THAT(wait_for_runs(viewer, 3).back(), ElementsAre(in_home("in/a b"), in_home("c")));
 }

@@ -1,22 +1,22 @@
 // korvan-vfs in a home whose applications are the only ones.
 #pragma once
 
-#include "support/test.h"
+#include "support/vfs-test.h"
 #include "vfs/apps/korvan-vfs-mime-application.h"
-#include "vfs/korvan-vfs.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
 
-class AppsTest : public testing::Test {
-protected:
-  AppsTest() {
+struct WithoutSystemApplications {
+  WithoutSystemApplications() {
     make_link(in_sandbox("share/mime"), "/usr/share/mime");
     g_setenv("XDG_DATA_DIRS", in_sandbox("share").c_str(), true);
-    korvan_vfs_init();
   }
+};
 
-  ~AppsTest() override { korvan_vfs_shutdown(); }
-
-  static std::string user_file(const std::string& name) { return in_home(".local/share/applications/" + name); }
+class AppsTest : WithoutSystemApplications, public VfsTest {
+protected:
+  static std::string user_file(const std::string& name) {
+    return in_home(".local/share/applications/" + name);
+  }
 
   static void install(const std::string& name, const std::string& keys) {
     make_file(user_file(name), "[Desktop Entry]\nName=App\n" + keys);

@@ -1,6 +1,5 @@
 #include "support/pictures.h"
-#include "support/test.h"
-#include "vfs/korvan-vfs.h"
+#include "support/vfs-test.h"
 #include "vfs/thumbnails/korvan-vfs-thumb.h"
 #include "widgets/pixbuf/vyo-md5.h"
 
@@ -22,7 +21,7 @@ Info file_with(const std::string& name, const std::string& content, time_t mtime
   const std::string path = make_file(name, content);
   const utimbuf times{mtime, mtime};
   utime(path.c_str(), &times);
-  return korvan_vfs_info_new_for_path(korvan_vfs_path_new(path.c_str(), nullptr).get(), nullptr);
+  return info_of(path);
 }
 
 Ref<KorvanVfsThumbFactory> factory_for(PixelSize box) {
@@ -47,11 +46,7 @@ bool can_thumbnail(const Info& info) {
   return korvan_vfs_thumb_factory_can_thumbnail(factory_for(small).get(), info);
 }
 
-class ThumbFactory : public testing::Test {
-protected:
-  ThumbFactory() { korvan_vfs_init(); }
-  ~ThumbFactory() override { korvan_vfs_shutdown(); }
-};
+using ThumbFactory = VfsTest;
 
 TEST_F(ThumbFactory, NamesFilesByBoxAndUri) {
   const Info photo = file_with("a b.JPG", "");
@@ -59,17 +54,21 @@ TEST_F(ThumbFactory, NamesFilesByBoxAndUri) {
   EXPECT_EQ(cache_path(photo, small), in_home(".thumbnails/normal/" + digest + ".jpeg"));
   EXPECT_THAT(cache_path(photo, {193, 1}), HasSubstr("/large/"));
   EXPECT_THAT(cache_path(photo, medium), HasSubstr("/larger/"));
-  EXPECT_THAT(cache_path(file_with("a.gif", ""), large), testing::ContainsRegex("/1920x1080/.*\\.png$"));
+  EXPECT_THAT(cache_path(file_with("a.gif", ""), large),
+              testing::ContainsRegex("/1920x1080/.*\\.png$"));
   EXPECT_EQ(get_property<int>(factory_for(large).get(), "size"), -1);
 
-  const auto by_class = adopt(new_object<KorvanVfsThumbFactory>(korvan_vfs_thumb_factory_get_type(), "size", KORVAN_VFS_THUMB_SIZE_LARGER));
-  EXPECT_EQ(korvan_vfs_thumb_factory_get_thumbnail_path(by_class, photo), cache_path(photo, medium));
+  const auto by_class = adopt(new_object<KorvanVfsThumbFactory>(
+      korvan_vfs_thumb_factory_get_type(), "size", KORVAN_VFS_THUMB_SIZE_LARGER));
+  EXPECT_EQ(korvan_vfs_thumb_factory_get_thumbnail_path(by_class, photo),
+            cache_path(photo, medium));
 }
 
 TEST_F(ThumbFactory, MakesThumbnailsThatGoOutOfDate) {
   // Two by two pixels in the four colours.
   const std::string gif("GIF89a\2\0\2\0\x81\0\0\xff\0\0\0\xff\0\0\0\xff\xff\xff\xff"
-                        ",\0\0\0\0\2\0\2\0\0\2\3\x44\x34\x05\0;", 42);
+                        ",\0\0\0\0\2\0\2\0\0\2\3\x44\x34\x05\0;",
+                        42);
   const std::pair<const char*, std::string> files[] = {
       {"it's $(id).png", encoded(quartered_picture({640, 480}), "png")},
       {"a.gif", gif},
@@ -109,12 +108,15 @@ TEST_F(ThumbFactory, UsesAPreviewOnlyForABoxThatItSuits) {
   const std::string red = encoded(plain_picture({1000, 750}, 0xff0000ff), "jpeg");
   const Info with_small = file_with("small.jpg", photograph(red, {.preview = jpeg_of(small)}));
   KorvanVfsImageInfo image;
-  const auto thumbnail = korvan_vfs_thumb_factory_generate_thumbnail_wmeta_at(factory_for(large).get(), with_small, nullptr, &image);
+  const auto thumbnail = korvan_vfs_thumb_factory_generate_thumbnail_wmeta_at(
+      factory_for(large).get(), with_small, nullptr, &image);
   EXPECT_EQ(quarters_of(thumbnail), "RRRR");
   EXPECT_EQ((PixelSize{image.width, image.height}), (PixelSize{1000, 750}));
   EXPECT_EQ(quarters_of(cached(with_small, small).get()), "RGBW");
 
-  const Info with_large = file_with("large.jpg", photograph(red, {.large_preview = jpeg_of({1600, 1200}) + std::string(5000, 'x')}));
+  const Info with_large =
+      file_with("large.jpg",
+                photograph(red, {.large_preview = jpeg_of({1600, 1200}) + std::string(5000, 'x')}));
   EXPECT_EQ(size_of(generate(with_large, medium).get()), (PixelSize{512, 384}));
   EXPECT_EQ(quarters_of(cached(with_large, medium).get()), "RGBW");
   EXPECT_EQ(size_of(load_picture(cache_path(with_large, large)).get()), (PixelSize{1600, 1200}));
@@ -153,7 +155,8 @@ TEST_F(ThumbFactory, DrawsInstalledFonts) {
 TEST_F(ThumbFactory, RunsTheCommandsOfDesktopEntries) {
   const RecordingProgram recorder("recorder");
   const auto declare = [](const std::string& name, const std::string& keys) {
-    make_file(".local/share/thumbnailers/" + name + ".desktop", "[Desktop Entry]\nType=X-Thumbnailer\n" + keys);
+    make_file(".local/share/thumbnailers/" + name + ".desktop",
+              "[Desktop Entry]\nType=X-Thumbnailer\n" + keys);
   };
   g_setenv("TOOL", recorder.path().c_str(), true);
   declare("text", "MimeType=junk;text/plain;\nX-Thumbnailer-Exec=/bin/false\n"
@@ -163,7 +166,8 @@ TEST_F(ThumbFactory, RunsTheCommandsOfDesktopEntries) {
 
   EXPECT_FALSE(can_thumbnail(file_with("a.html", "")));
   EXPECT_FALSE(generate(file_with("a;b c.txt", "")));
-  const std::string uri = take_text(g_filename_to_uri(in_home("a;b c.txt").c_str(), nullptr, nullptr));
+  const std::string uri =
+      take_text(g_filename_to_uri(in_home("a;b c.txt").c_str(), nullptr, nullptr));
   EXPECT_THAT(recorder.runs(), ElementsAre(Strings{in_home("a;b c.txt"), uri, "160", "120", "%"}));
 
   const Info paper = file_with("a.pdf", encoded(quartered_picture({400, 200}), "png"));
