@@ -30,6 +30,8 @@ KernelWatches::KernelWatches(Report report)
     : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), report_(std::move(report)) {}
 
 void KernelWatches::add(HandleId handle, std::string filename, bool with_children) {
+  // The handle may come to share a watch, whose past is none of its business.
+  read_events();
   targets_[handle] = {std::move(filename), with_children};
   attach(handle);
 }
@@ -100,8 +102,8 @@ bool KernelWatches::attach(HandleId handle) {
   release_if_unused(before.way_watch);
 
   // A deeper folder of the way may have been made before the watch on this one began.
-  const bool overtaken = !now.way_is_parent && now.way_watch != no_watch &&
-                         now.way_watch != before.way_watch;
+  const bool overtaken =
+      !now.way_is_parent && now.way_watch != no_watch && now.way_watch != before.way_watch;
   return overtaken ? attach(handle) : now.object_watch != no_watch;
 }
 
