@@ -16,15 +16,19 @@ protected:
     for (int row = 0; row < 6; ++row)
       gtk_list_store_insert_with_values(store, nullptr, row, 0, "row", -1);
 
-    view = new_object<GtkTreeView>(vyo_tree_view_get_type(), "model", store.get(), "rubber-banding", TRUE, "visible", TRUE);
-    gtk_tree_view_insert_column_with_attributes(view, 0, "Name", gtk_cell_renderer_text_new(), "text", 0, nullptr);
+    view = new_object<GtkTreeView>(vyo_tree_view_get_type(), "model", store.get(), "rubber-banding",
+                                   TRUE, "visible", TRUE);
+    gtk_tree_view_insert_column_with_attributes(view, 0, "Name", gtk_cell_renderer_text_new(),
+                                                "text", 0, nullptr);
     gtk_tree_selection_set_mode(tree_selection(), GTK_SELECTION_MULTIPLE);
     const GtkTargetEntry target = target_entry("text/plain", 0);
     gtk_drag_source_set(GTK_WIDGET(view), GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
     on_signal(view, "drag-begin", [this] { dragged.push_back(selection()); });
-    on_signal(view, "row-activated", [this](GtkTreePath* path) { activated.push_back(row_of(path)); });
+    on_signal(view, "row-activated",
+              [this](GtkTreePath* path) { activated.push_back(row_of(path)); });
 
-    window.emplace(new_object<GtkWidget>(GTK_TYPE_WINDOW, "child", view, "default-width", 200, "default-height", 300));
+    window.emplace(new_object<GtkWidget>(GTK_TYPE_WINDOW, "child", view, "default-width", 200,
+                                         "default-height", 300));
     show_window(window->get());
   }
 
@@ -37,7 +41,8 @@ protected:
 
   Rows selection() const {
     Rows rows;
-    for (GtkTreePath* path : OwnedList<GtkTreePath>(gtk_tree_selection_get_selected_rows(tree_selection(), nullptr)))
+    for (GtkTreePath* path :
+         OwnedList<GtkTreePath>(gtk_tree_selection_get_selected_rows(tree_selection(), nullptr)))
       rows.push_back(row_of(path));
     return rows;
   }
@@ -56,7 +61,9 @@ protected:
 };
 
 TEST_F(TreeView, APressOnTheSelectionKeepsItUntilTheRelease) {
-  const auto allow = [](GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean, gpointer) { return TRUE; };
+  const auto allow = [](GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean, gpointer) {
+    return gboolean(true);
+  };
   for (const int row : {2, 3}) {
     select(1, 3);
     move_pointer(spot(row));
