@@ -73,12 +73,12 @@ void State::open_selection(bool control) const {
 
 // With `elsewhere`, a folder opens in the kind of window that the user does not usually want.
 void State::open(GtkTreePath* path, bool elsewhere) const {
-  GtkTreeIter iter;
-  if (!gtk_tree_model_get_iter(GTK_TREE_MODEL(self->model), &iter, path))
+  const Ref<KorvanFile> file = korvan_standard_view_get_file(self, path);
+  if (!file)
     return;
 
   const char* action = "open";
-  if (korvan_file_is_directory(korvan_list_model_get_file(self->model, &iter).get()))
+  if (korvan_file_is_directory(file))
     action = get_property<bool>(self->preferences, "always-new-window") == elsewhere
                  ? "open-in-same-window"
                  : "open-in-new-window";

@@ -3,7 +3,8 @@
 #include "base/kit.h"
 #include "model-and-views/application/korvan-clipboard-manager.h"
 #include "model-and-views/model/korvan-icon-factory.h"
-#include "model-and-views/views/renderers/cell-geometry.h"
+#include "widgets/kit/cell-painting.h"
+#include "widgets/vyo-compat.h"
 
 namespace {
 
@@ -36,11 +37,6 @@ int thumbnail_queue_limit(GtkWidget* widget, const GdkRectangle& cell) {
                   shortest_queue);
 }
 
-GdkRectangle centred_in(const GdkRectangle& cell, PixelSize size) {
-  return {cell.x + (cell.width - size.width) / 2, cell.y + (cell.height - size.height) / 2,
-          size.width, size.height};
-}
-
 // Centred on the icon's corner as far as the cell allows.
 GdkRectangle at_corner(Corner corner, const GdkRectangle& icon, const GdkRectangle& cell,
                        PixelSize emblem) {
@@ -55,25 +51,6 @@ GdkRectangle at_corner(Corner corner, const GdkRectangle& icon, const GdkRectang
           place(corner == bottom_right || corner == bottom_left, icon.y, icon.height, cell.y,
                 cell.height, emblem.height),
           emblem.width, emblem.height};
-}
-
-void draw(GdkWindow* window, GdkPixbuf* pixbuf, const GdkRectangle& place,
-          const GdkRectangle& exposed) {
-  GdkRectangle part;
-  if (gdk_rectangle_intersect(&exposed, &place, &part))
-    vyo_compat_draw_pixbuf(window, nullptr, pixbuf, part.x - place.x, part.y - place.y, part.x,
-                           part.y, part.width, part.height);
-}
-
-Ref<GdkPixbuf> greyed_out(GdkPixbuf* icon, GtkWidget* widget) {
-  const Owned<GtkIconSource> source = own(gtk_icon_source_new());
-  gtk_icon_source_set_pixbuf(source.get(), icon);
-  // A fixed size, whichever, keeps the style from scaling it.
-  gtk_icon_source_set_size(source.get(), GTK_ICON_SIZE_SMALL_TOOLBAR);
-  gtk_icon_source_set_size_wildcarded(source.get(), false);
-  return adopt(gtk_style_render_icon(vyo_compat_widget_get_style(widget), source.get(),
-                                     gtk_widget_get_direction(widget), GTK_STATE_INSENSITIVE,
-                                     GTK_ICON_SIZE_SMALL_TOOLBAR, widget, "gtkcellrendererpixbuf"));
 }
 
 } // namespace
@@ -116,15 +93,7 @@ struct KorvanIconRenderer::State : StateOf<KorvanIconRenderer> {
 
   void get_size(GtkWidget* widget, GdkRectangle* cell, int* x, int* y, int* width,
                 int* height) const {
-    const PixelSize padding = cell_padding(self);
-    const PixelSize padded = grown(box_for(size), padding);
-    GdkRectangle geometry{0, 0, padded.width, padded.height};
-    if (cell) {
-      const CellOffset offset = aligned_offset(self, widget, *cell, box_for(size));
-      geometry.x = padding.width + int(offset.x);
-      geometry.y = padding.height + int(offset.y);
-    }
-    report_geometry(geometry, x, y, width, height);
+    report_geometry(icon_geometry(self, widget, cell, box_for(size)), x, y, width, height);
   }
 
   KorvanFileIconState icon_state() const {
@@ -152,7 +121,8 @@ struct KorvanIconRenderer::State : StateOf<KorvanIconRenderer> {
 
     const GdkRectangle place = centred_in(*cell, size_of(icon));
     if (gdk_rectangle_intersect(exposed, &place, nullptr))
-      draw(window, in_state(faded(icon), widget, flags).get(), place, *exposed);
+      draw_exposed_part(window, icon_in_state(faded(icon), self, widget, shown_flags(flags)).get(),
+                        place, *exposed);
     if (emblems)
       draw_emblems(window, place, *cell, *exposed);
   }
@@ -163,19 +133,10 @@ struct KorvanIconRenderer::State : StateOf<KorvanIconRenderer> {
     return korvan_file_is_hidden(file) ? vyo_gdk_pixbuf_lucent(icon, hidden_opacity) : share(icon);
   }
 
-  Ref<GdkPixbuf> in_state(Ref<GdkPixbuf> icon, GtkWidget* widget,
-                          GtkCellRendererState flags) const {
-    if (follow_state && (flags & GTK_CELL_RENDERER_SELECTED)) {
-      const GtkStateType state =
-          vyo_compat_widget_has_focus(widget) ? GTK_STATE_SELECTED : GTK_STATE_ACTIVE;
-      icon = vyo_gdk_pixbuf_colorize(icon, &vyo_compat_widget_get_style(widget)->base[state]);
-    }
-    if (follow_state && ((flags & GTK_CELL_RENDERER_PRELIT) || file == drop_file))
-      icon = vyo_gdk_pixbuf_lighten(icon);
-    if (vyo_compat_widget_get_state(widget) == GTK_STATE_INSENSITIVE ||
-        !vyo_compat_cell_renderer_get_sensitive(self))
-      icon = greyed_out(icon, widget);
-    return icon;
+  GtkCellRendererState shown_flags(GtkCellRendererState flags) const {
+    if (!follow_state)
+      return {};
+    return file == drop_file ? flags | GTK_CELL_RENDERER_PRELIT : flags;
   }
 
   Ref<GdkPixbuf> load_emblem(const std::string& name) const {
@@ -192,7 +153,8 @@ struct KorvanIconRenderer::State : StateOf<KorvanIconRenderer> {
     int corner = bottom_right;
     for (const std::string& name : korvan_file_get_emblem_names(file)) {
       if (const Ref<GdkPixbuf> emblem = load_emblem(name))
-        draw(window, emblem, at_corner(Corner(corner++), icon, cell, size_of(emblem)), exposed);
+        draw_exposed_part(window, emblem, at_corner(Corner(corner++), icon, cell, size_of(emblem)),
+                          exposed);
       if (corner > last)
         break;
     }

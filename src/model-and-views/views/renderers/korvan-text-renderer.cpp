@@ -3,44 +3,17 @@
 #include "base/kit.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/views/renderers/cell-entry.h"
-#include "model-and-views/views/renderers/cell-geometry.h"
+#include "widgets/kit/cell-painting.h"
+#include "widgets/vyo-compat.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double corner_radius = 5;
 // An estimated width leaves room for letters that are wider than the average.
 constexpr int spare_characters = 2;
 
 guint edited_signal;
-
-void fill_rounded_box(GdkWindow* window, const GdkRectangle& box, const GdkColor& color) {
-  const Owned<cairo_t> context = own(gdk_cairo_create(window));
-  cairo_t* cr = context.get();
-  const double left = box.x, right = box.x + box.width;
-  const double top = box.y, bottom = box.y + box.height;
-  const auto corner = [cr](double x0, double y0, double x, double y, double x1, double y1) {
-    cairo_line_to(cr, x0, y0);
-    cairo_curve_to(cr, x0, y0, x, y, x1, y1);
-  };
-  cairo_move_to(cr, left + corner_radius, top);
-  corner(right - corner_radius, top, right, top, right, top + corner_radius);
-  corner(right, bottom - corner_radius, right, bottom, right - corner_radius, bottom);
-  corner(left + corner_radius, bottom, left, bottom, left, bottom - corner_radius);
-  corner(left, top + corner_radius, left, top, left + corner_radius, top);
-  gdk_cairo_set_source_color(cr, &color);
-  cairo_fill(cr);
-}
-
-GtkStateType state_for(GtkWidget* widget, GtkCellRendererState flags) {
-  if (flags & GTK_CELL_RENDERER_SELECTED)
-    return vyo_compat_widget_has_focus(widget) ? GTK_STATE_SELECTED : GTK_STATE_ACTIVE;
-  const GtkStateType state = vyo_compat_widget_get_state(widget);
-  if (state == GTK_STATE_PRELIGHT && (flags & GTK_CELL_RENDERER_PRELIT))
-    return GTK_STATE_PRELIGHT;
-  return state == GTK_STATE_INSENSITIVE ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
-}
 
 } // namespace
 
@@ -118,12 +91,7 @@ struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
     character = {PANGO_PIXELS(pango_font_metrics_get_approximate_char_width(metrics.get())),
                  PANGO_PIXELS(pango_font_metrics_get_ascent(metrics.get()) +
                               pango_font_metrics_get_descent(metrics.get()))};
-
-    int padding = 0;
-    int line_width = 0;
-    gtk_widget_style_get(widget, "focus-padding", &padding, "focus-line-width", &line_width,
-                         nullptr);
-    focus_width = padding + line_width;
+    focus_width = focus_frame_width(widget);
   }
 
   PixelSize lay_out(PangoAttrList* attributes) const {
@@ -169,12 +137,9 @@ struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
     const GdkRectangle box{cell->x + offset.x, cell->y + offset.y, size.width, size.height};
 
     GtkStyle* style = vyo_compat_widget_get_style(widget);
-    const GtkStateType state = state_for(widget, flags);
-    if (follow_state && (flags & GTK_CELL_RENDERER_SELECTED))
-      fill_rounded_box(window, box, style->base[state]);
-    if (follow_state && (flags & GTK_CELL_RENDERER_FOCUSED))
-      gtk_paint_focus(style, window, vyo_compat_widget_get_state(widget), nullptr, widget,
-                      "icon_view", box.x, box.y, box.width, box.height);
+    const GtkStateType state = cell_text_state(widget, flags);
+    if (follow_state)
+      draw_text_box(window, widget, box, flags);
 
     const PixelSize padding = cell_padding(self);
     gtk_paint_layout(style, window, state, true, exposed, widget, "cellrenderertext",
