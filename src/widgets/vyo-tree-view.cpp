@@ -12,17 +12,22 @@ bool has_modifiers(const GdkEventButton* event) {
   return event->state & gtk_accelerator_get_default_mod_mask();
 }
 
+template <bool allowed>
+gboolean answer_every_change(GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean, gpointer) {
+  return allowed;
+}
+
 // Runs something that moves the cursor, which would otherwise leave only its row selected.
 void keeping_selection(GtkTreeSelection* selection, const std::function<void()>& move_cursor) {
   const Ref<GtkTreeSelection> keep = share(selection);
 
   // Refusing the changes is quicker than undoing them, which would announce every row.
-  if (!vyo_compat_tree_selection_get_select_function(selection)) {
-    vyo_compat_tree_selection_set_select_function(
-        selection,
-        [](GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean, gpointer) { return FALSE; });
+  const GtkTreeSelectionFunc filter = vyo_compat_tree_selection_get_select_function(selection);
+  if (!filter || filter == answer_every_change<true>) {
+    vyo_compat_tree_selection_set_select_function(selection, answer_every_change<false>);
     move_cursor();
-    vyo_compat_tree_selection_set_select_function(selection, nullptr);
+    // The toolkit has no way back to no function at all.
+    vyo_compat_tree_selection_set_select_function(selection, answer_every_change<true>);
     return;
   }
 
@@ -82,10 +87,19 @@ void State::class_init(Class* klass) {
   widget_class->drag_begin = method<&State::drag_begin>;
   klass->move_cursor = method<&State::move_cursor>;
 
-  install_properties<State>(klass, {
-      {g_param_spec_boolean("single-click", _("Single Click"), _("Whether the items in the view can be activated with single clicks"), false, param_readwrite), vyo_tree_view_get_single_click, vyo_tree_view_set_single_click},
-      {g_param_spec_uint("single-click-timeout", _("Single Click Timeout"), _("The amount of time after which the item under the mouse cursor will be selected automatically in single click mode"), 0, G_MAXUINT, 0, param_readwrite), vyo_tree_view_get_single_click_timeout, vyo_tree_view_set_single_click_timeout},
-  });
+  install_properties<State>(
+      klass, {
+                 {g_param_spec_boolean(
+                      "single-click", _("Single Click"),
+                      _("Whether the items in the view can be activated with single clicks"), false,
+                      param_readwrite),
+                  vyo_tree_view_get_single_click, vyo_tree_view_set_single_click},
+                 {g_param_spec_uint("single-click-timeout", _("Single Click Timeout"),
+                                    _("The amount of time after which the item under the mouse "
+                                      "cursor will be selected automatically in single click mode"),
+                                    0, G_MAXUINT, 0, param_readwrite),
+                  vyo_tree_view_get_single_click_timeout, vyo_tree_view_set_single_click_timeout},
+             });
 }
 
 bool State::button_press(GdkEventButton* event) {

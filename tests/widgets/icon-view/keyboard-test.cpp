@@ -45,7 +45,11 @@ TEST_F(IconViewKeys, MoveInColumns) {
   vyo_icon_view_set_layout_mode(view, VYO_ICON_VIEW_LAYOUT_COLS);
   show(42);
   ASSERT_EQ(inside().items()[4].line, 1);
-  walk({{"Down Down Down Down Down", 4, {4}}, {"Right", 8, {8}}, {"Next", 11, {11}}, {"End Right", 41, {41}}, {"Left", 37, {37}}});
+  walk({{"Down Down Down Down Down", 4, {4}},
+        {"Right", 8, {8}},
+        {"Next", 11, {11}},
+        {"End Right", 41, {41}},
+        {"Left", 37, {37}}});
 }
 
 TEST_F(IconViewKeys, TypingSelectsMatchesUntilThePopupGoes) {
@@ -54,9 +58,14 @@ TEST_F(IconViewKeys, TypingSelectsMatchesUntilThePopupGoes) {
   show(0);
   type_text("ab");
   screenshot("icon-view-search");
-  walk({{"Up", 1, {1}}, {"Down Down", 3, {3}}, {"ctrl+shift+g", 1, {1}}, {"d", 3, {3}}, {"z", 3, {}}, {"BackSpace Escape Left", 2, {2}}});
+  walk({{"Up", 1, {1}},
+        {"Down Down", 3, {3}},
+        {"ctrl+shift+g", 1, {1}},
+        {"d", 3, {3}},
+        {"z", 3, {}},
+        {"BackSpace Escape Left", 2, {2}}});
 
-  type_text("x\n");
+  press_keys("x Return");
   EXPECT_THAT(activated, ElementsAre(0));
 
   vyo_icon_view_set_enable_search(view, false);
@@ -77,7 +86,7 @@ TEST_F(IconViewKeys, AnEditIsCommittedByReturnAndByNothingElse) {
 
   start_editing(5);
   screenshot("icon-view-editing");
-  type_text("five\n");
+  press_keys("f i v e Return");
   EXPECT_TRUE(inside().has_focus());
 
   start_editing(2);
