@@ -9,7 +9,13 @@ TEST_F(IconView, ClicksSelectAndADoubleClickActivates) {
     const char* held;
     Rows selection;
   };
-  for (const Click& c : std::vector<Click>{{1, nullptr, {1}}, {3, "shift", {1, 2, 3}}, {6, "ctrl", {1, 2, 3, 6}}, {2, "ctrl", {1, 3, 6}}, {3, nullptr, {1, 3, 6}}, {0, "shift", {0, 1, 2, 3}}, {9, nullptr, {9}}}) {
+  for (const Click& c : std::vector<Click>{{1, nullptr, {1}},
+                                           {3, "shift", {1, 2, 3}},
+                                           {6, "ctrl", {1, 2, 3, 6}},
+                                           {2, "ctrl", {1, 3, 6}},
+                                           {3, nullptr, {1, 3, 6}},
+                                           {0, "shift", {0, 1, 2, 3}},
+                                           {9, nullptr, {9}}}) {
     click(spot(c.row), 1, c.held);
     EXPECT_EQ(selection(), c.selection) << c.row;
   }
@@ -26,13 +32,15 @@ TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
   show(12);
   drag(in_view(390, 280), spot(6));
   EXPECT_THAT(selection(), ElementsAre(6, 7, 10, 11));
-  drag(in_view(2, 2), spot(6), 1, "ctrl");
+  xdotool({"keydown", "ctrl"});
+  drag(in_view(2, 2), spot(6));
+  xdotool({"keyup", "ctrl"});
   EXPECT_THAT(selection(), ElementsAre(0, 1, 2, 4, 5, 7, 10, 11));
 
   move_pointer(in_view(390, 280));
   xdotool({"mousedown", "1"});
   move_pointer(spot(0));
-  EXPECT_EQ(selection().size(), 12U);
+  EXPECT_THAT(selection(), testing::SizeIs(12));
   move_pointer({spot(0).x, spot(8).y});
   EXPECT_THAT(selection(), ElementsAre(8, 9, 10, 11));
   move_pointer(spot(6));
@@ -127,7 +135,8 @@ TEST_F(IconView, PaintsTheSelectionBehindTextOnly) {
   settle();
   const auto color_at = [&](int row, int x, int y) {
     const icon_view::Rect area = inside().grid.area_of(row);
-    const Ref<GdkPixbuf> dot = adopt(gdk_pixbuf_get_from_drawable(nullptr, inside().bin_window, nullptr, area.x + x, area.y + y, 0, 0, 1, 1));
+    const Ref<GdkPixbuf> dot = adopt(gdk_pixbuf_get_from_drawable(
+        nullptr, inside().bin_window, nullptr, area.x + x, area.y + y, 0, 0, 1, 1));
     return int(gdk_pixbuf_get_pixels(dot)[0]);
   };
   const int selected = inside().style()->base[GTK_STATE_SELECTED].red >> 8;
