@@ -12,40 +12,17 @@ bool has_modifiers(const GdkEventButton* event) {
   return event->state & gtk_accelerator_get_default_mod_mask();
 }
 
-template <bool allowed>
-gboolean answer_every_change(GtkTreeSelection*, GtkTreeModel*, GtkTreePath*, gboolean, gpointer) {
-  return allowed;
-}
-
-// Runs something that moves the cursor, which would otherwise leave only its row selected.
-void keeping_selection(GtkTreeSelection* selection, const std::function<void()>& move_cursor) {
-  const Ref<GtkTreeSelection> keep = share(selection);
-
-  // Refusing the changes is quicker than undoing them, which would announce every row.
-  const GtkTreeSelectionFunc filter = vyo_compat_tree_selection_get_select_function(selection);
-  if (!filter || filter == answer_every_change<true>) {
-    vyo_compat_tree_selection_set_select_function(selection, answer_every_change<false>);
-    move_cursor();
-    // The toolkit has no way back to no function at all.
-    vyo_compat_tree_selection_set_select_function(selection, answer_every_change<true>);
-    return;
-  }
-
-  const OwnedList<GtkTreePath> rows(gtk_tree_selection_get_selected_rows(selection, nullptr));
-  move_cursor();
-  for (GtkTreePath* row : rows)
-    gtk_tree_selection_select_path(selection, row);
-}
-
 } // namespace
 
 struct VyoTreeView::State : StateOf<VyoTreeView> {
-  using StateOf::StateOf;
+  explicit State(VyoTreeView* instance);
   static void class_init(Class* klass);
   void dispose() { hover_timer.stop(); }
 
   bool button_press(GdkEventButton* event);
   void choose_band_or_drag(bool on_selected_row);
+  void keeping_selection(const std::function<void()>& move);
+  void before_row_activated();
   bool button_release(GdkEventButton* event);
   void finish_click(GdkEventButton* event, bool banding);
   bool motion_notify(GdkEventMotion* event);
@@ -57,7 +34,7 @@ struct VyoTreeView::State : StateOf<VyoTreeView> {
   void end_hover();
   void hover_timeout(guint modifiers);
   void extend_selection_to(GtkTreePath* row, GtkTreePath* cursor, GtkTreeViewColumn* column) const;
-  void select_hovered(GtkTreePath* row, GtkTreeViewColumn* column, bool control) const;
+  void select_hovered(GtkTreePath* row, GtkTreeViewColumn* column, bool control);
 
   GtkTreeSelection* selection() const { return gtk_tree_view_get_selection(self); }
   GtkSelectionMode selection_mode() const { return gtk_tree_selection_get_mode(selection()); }
@@ -68,6 +45,8 @@ struct VyoTreeView::State : StateOf<VyoTreeView> {
 
   bool single_click = false;
   guint single_click_timeout = 0;
+  bool pressing = false;
+  bool selection_frozen = false;
   bool activate_on_release = false;
   bool rubber_banding_suspended = false;
   // There while a press may become, or has become, a rubber band.
@@ -77,6 +56,10 @@ struct VyoTreeView::State : StateOf<VyoTreeView> {
 };
 
 using State = VyoTreeView::State;
+
+State::State(VyoTreeView* instance) : StateOf(instance) {
+  on_signal(self, "row-activated", [this] { before_row_activated(); });
+}
 
 void State::class_init(Class* klass) {
   GtkWidgetClass* widget_class = GTK_WIDGET_CLASS(klass);
@@ -124,10 +107,12 @@ bool State::button_press(GdkEventButton* event) {
 
   bool handled = false;
   const auto press = [&] {
+    pressing = true;
     handled = parent_class<GtkWidgetClass>()->button_press_event(as<GtkWidget>(), event);
+    pressing = false;
   };
   if (single && plain && on_selected_row)
-    keeping_selection(selection(), press);
+    keeping_selection(press);
   else
     press();
   return handled;
@@ -142,6 +127,34 @@ void State::choose_band_or_drag(bool on_selected_row) {
   } else {
     no_dragging.emplace(as<GtkWidget>());
   }
+}
+
+// Runs something that moves the cursor, which would otherwise leave only its row selected.
+void State::keeping_selection(const std::function<void()>& move) {
+  static constexpr GtkTreeSelectionFunc unless_frozen = [](GtkTreeSelection* selection, auto...) {
+    return gboolean(!state_of<State>(gtk_tree_selection_get_tree_view(selection)).selection_frozen);
+  };
+  const Ref<GtkTreeSelection> rows = share(selection());
+  if (!vyo_compat_tree_selection_get_select_function(rows))
+    vyo_compat_tree_selection_set_select_function(rows, unless_frozen);
+
+  // Refusing the changes is quicker than undoing them, which announces every row.
+  const bool can_refuse = vyo_compat_tree_selection_get_select_function(rows) == unless_frozen;
+  const OwnedList<GtkTreePath> to_restore(
+      can_refuse ? nullptr : gtk_tree_selection_get_selected_rows(rows, nullptr));
+  selection_frozen = true;
+  move();
+  if (std::exchange(selection_frozen, false))
+    for (GtkTreePath* row : to_restore)
+      gtk_tree_selection_select_path(rows, row);
+}
+
+// The toolkit spots a double click by itself, and activates the row in the middle of a plain press.
+void State::before_row_activated() {
+  if (pressing && single_click)
+    g_signal_stop_emission_by_name(self, "row-activated");
+  else
+    selection_frozen = false;
 }
 
 bool State::button_release(GdkEventButton* event) {
@@ -246,14 +259,14 @@ void State::extend_selection_to(GtkTreePath* row, GtkTreePath* cursor,
     gtk_tree_view_set_cursor(self, row, column, false);
 }
 
-void State::select_hovered(GtkTreePath* row, GtkTreeViewColumn* column, bool control) const {
+void State::select_hovered(GtkTreePath* row, GtkTreeViewColumn* column, bool control) {
   const auto place_cursor = [&] { gtk_tree_view_set_cursor(self, row, column, false); };
   const bool was_selected = is_selected(row);
   const bool toggles = control && selection_mode() != GTK_SELECTION_BROWSE;
   if (!toggles && !was_selected)
     return place_cursor();
 
-  keeping_selection(selection(), place_cursor);
+  keeping_selection(place_cursor);
   if (toggles && was_selected)
     gtk_tree_selection_unselect_path(selection(), row);
   else if (selection_mode() == GTK_SELECTION_MULTIPLE ||

@@ -39,6 +39,7 @@ TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
 
   move_pointer(in_view(390, 280));
   xdotool({"mousedown", "1"});
+  ASSERT_TRUE(run_until([&] { return inside().rubber_band.active(); }));
   move_pointer(spot(0));
   EXPECT_THAT(selection(), testing::SizeIs(12));
   move_pointer({spot(0).x, spot(8).y});

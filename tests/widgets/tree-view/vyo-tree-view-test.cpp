@@ -90,6 +90,16 @@ TEST_F(TreeView, DragsTheSelectionAndDrawsARubberBandElsewhere) {
   EXPECT_TRUE(run_until([&] { return gtk_tree_view_get_rubber_banding(view); }));
 }
 
+TEST_F(TreeView, WhoeverAnswersADoubleClickCanChangeTheSelection) {
+  Rows chosen;
+  on_signal(view, "row-activated", [&] {
+    select(4, 5);
+    chosen = selection();
+  });
+  double_click(spot(1));
+  EXPECT_THAT(chosen, ElementsAre(4, 5));
+}
+
 TEST_F(TreeView, ASingleClickActivatesOnce) {
   vyo_tree_view_set_single_click(VYO_TREE_VIEW(view), true);
   click(spot(1));
