@@ -3,9 +3,18 @@
 
 #include "vfs/info/korvan-vfs-info.h"
 #include "vfs/korvan-vfs.h"
+#include "vfs/system/korvan-vfs-internal-command.h"
 
 struct VfsLibrary {
-  VfsLibrary() { korvan_vfs_init(); }
+  // The tools only have to be known here: they run in the real executable.
+  VfsLibrary() {
+    korvan_vfs_internal_commands_init({{"sorbanel_vfs_mime_cleaner_1", nullptr},
+                                       {"sorbanel_sendto_email", nullptr},
+                                       {"sorbanel_vfs_pixbuf_thumbnailer_1", nullptr},
+                                       {"sorbanel_vfs_font_thumbnailer_1", nullptr}});
+    korvan_vfs_init();
+  }
+
   VfsLibrary(const VfsLibrary&) = delete;
   VfsLibrary& operator=(const VfsLibrary&) = delete;
   ~VfsLibrary() { korvan_vfs_shutdown(); }

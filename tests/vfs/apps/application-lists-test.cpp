@@ -32,7 +32,7 @@ protected:
     return korvan_vfs_mime_database_set_default_application(database, type(name).get(), application, error.out());
   }
 
-  Ref<KorvanVfsMimeApplication> add(const char* name, const char* exec, const char* type_name = "text/plain") {
+  Ref<KorvanVfsMimeApplication> add(const char* name, const char* exec, const char* type_name = "application/x-up") {
     return korvan_vfs_mime_database_add_application(database, type(type_name).get(), name, exec, error.out());
   }
 
@@ -43,57 +43,57 @@ protected:
 
 TEST_F(ApplicationLists, PutDefaultsFirstAndATypeBeforeItsParents) {
   install("twin.desktop", "Exec=true a");
-  make_file(defaults, "[Default Applications]\nText/plain=d.desktop\n  text/plain=gone.desktop;;b.desktop c.desktop\n");
+  make_file(defaults, "[Default Applications]\nApplication/x-up=d.desktop\n  application/x-up=gone.desktop;;b.desktop c.desktop\n");
   make_file(in_sandbox("share/applications/mimeinfo.cache"),
-            "application/octet-stream=d.desktop;\ntext/plain=c.desktop;b.desktop;\n"
-            "text/x-c=a.desktop;twin.desktop;\n");
-  EXPECT_THAT(ids_for("text/x-csrc"), ElementsAre("b.desktop", "a.desktop", "c.desktop", "d.desktop"));
-  EXPECT_EQ(default_for("text/x-csrc"), "b.desktop");
-  EXPECT_EQ(default_for("image/png"), "d.desktop");
+            "application/octet-stream=d.desktop;\napplication/x-up=c.desktop;b.desktop;\n"
+            "made/alias=a.desktop;twin.desktop;\n");
+  EXPECT_THAT(ids_for("made/child"), ElementsAre("b.desktop", "a.desktop", "c.desktop", "d.desktop"));
+  EXPECT_EQ(default_for("made/child"), "b.desktop");
+  EXPECT_EQ(default_for("made/other"), "d.desktop");
 }
 
 TEST_F(ApplicationLists, FollowFilesThatAppearOrAreReplaced) {
-  EXPECT_EQ(default_for("text/plain"), "");
+  EXPECT_EQ(default_for("application/x-up"), "");
   for (const std::string id : {"a.desktop", "b.desktop"}) {
-    ASSERT_TRUE(replace_file(defaults.c_str(), "text/plain=" + id, nullptr));
-    EXPECT_TRUE(run_until([&] { return default_for("text/plain") == id; })) << id;
+    ASSERT_TRUE(replace_file(defaults.c_str(), "application/x-up=" + id, nullptr));
+    EXPECT_TRUE(run_until([&] { return default_for("application/x-up") == id; })) << id;
   }
 }
 
 TEST_F(ApplicationLists, SettingADefaultKeepsWhatOthersHaveJustWritten) {
-  EXPECT_EQ(default_for("text/plain"), "");
-  make_file(defaults, "text/plain=a.desktop;b.desktop\nimage/png=c.desktop\n");
-  ASSERT_TRUE(set_default("text/plain", "b.desktop"));
-  EXPECT_EQ(default_for("text/plain"), "b.desktop");
-  EXPECT_EQ(content_of(defaults), "[Default Applications]\nimage/png=c.desktop\ntext/plain=b.desktop;a.desktop\n");
+  EXPECT_EQ(default_for("application/x-up"), "");
+  make_file(defaults, "application/x-up=a.desktop;b.desktop\nmade/other=c.desktop\n");
+  ASSERT_TRUE(set_default("application/x-up", "b.desktop"));
+  EXPECT_EQ(default_for("application/x-up"), "b.desktop");
+  EXPECT_EQ(content_of(defaults), "[Default Applications]\napplication/x-up=b.desktop;a.desktop\nmade/other=c.desktop\n");
 }
 
 TEST_F(ApplicationLists, AFailedWriteLeavesTheOldDefaults) {
-  make_file(defaults, "text/plain=a.desktop\n");
+  make_file(defaults, "application/x-up=a.desktop\n");
   const Strings before = names_in(user_file(""));
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit limit{30, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
-  const bool succeeded = set_default("text/plain", "b.desktop");
+  const bool succeeded = set_default("application/x-up", "b.desktop");
   limit.rlim_cur = RLIM_INFINITY;
   setrlimit(RLIMIT_FSIZE, &limit);
 
   EXPECT_FALSE(succeeded);
-  EXPECT_EQ(content_of(defaults), "text/plain=a.desktop\n");
+  EXPECT_EQ(content_of(defaults), "application/x-up=a.desktop\n");
   EXPECT_EQ(names_in(user_file("")), before);
 }
 
 TEST_F(ApplicationLists, ShowAddedAndRemovedCommandsAtOnce) {
-  EXPECT_THAT(ids_for("text/plain"), IsEmpty());
+  EXPECT_THAT(ids_for("application/x-up"), IsEmpty());
   const auto first = add("foo", "true 1");
   ASSERT_TRUE(first && add("foo", "true 2"));
-  EXPECT_THAT(ids_for("text/plain"), UnorderedElementsAre("foo-usercreated.desktop", "foo-usercreated-1.desktop"));
+  EXPECT_THAT(ids_for("application/x-up"), UnorderedElementsAre("foo-usercreated.desktop", "foo-usercreated-1.desktop"));
   EXPECT_EQ(content_of(user_file("foo-usercreated.desktop")),
             "[Desktop Entry]\nEncoding=UTF-8\nType=Application\nNoDisplay=true\nName=foo\n"
-            "Exec=true 1\nMimeType=text/plain\n");
+            "Exec=true 1\nMimeType=application/x-up\n");
 
   ASSERT_TRUE(korvan_vfs_mime_database_remove_application(database, first, nullptr));
-  EXPECT_THAT(ids_for("text/plain"), ElementsAre("foo-usercreated-1.desktop"));
+  EXPECT_THAT(ids_for("application/x-up"), ElementsAre("foo-usercreated-1.desktop"));
 
   const auto installed = korvan_vfs_mime_application_new_from_desktop_id("a.desktop");
   EXPECT_FALSE(korvan_vfs_mime_database_remove_application(database, installed, error.out()));
@@ -106,8 +106,8 @@ TEST_F(ApplicationLists, NamesAndTypesAreOnlyData) {
   ASSERT_TRUE(application);
   EXPECT_STREQ(korvan_vfs_mime_handler_get_command(application), "true %f");
   const char* id = korvan_vfs_mime_application_get_desktop_id(application);
-  ASSERT_TRUE(set_default("text/plain", id) && set_default("image/png", id));
-  EXPECT_EQ(default_for("text/plain"), ".._my_app-usercreated.desktop");
+  ASSERT_TRUE(set_default("application/x-up", id) && set_default("made/other", id));
+  EXPECT_EQ(default_for("application/x-up"), ".._my_app-usercreated.desktop");
 }
 
 TEST_F(ApplicationLists, ACommandThatCannotRunLeavesNoEntry) {

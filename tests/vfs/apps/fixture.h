@@ -1,18 +1,20 @@
-// korvan-vfs in a home whose applications are the only ones.
+// korvan-vfs in a home whose applications are the only ones for the made-up types.
 #pragma once
 
 #include "support/vfs-test.h"
 #include "vfs/apps/korvan-vfs-mime-application.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
 
-struct WithoutSystemApplications {
-  WithoutSystemApplications() {
-    make_link(in_sandbox("share/mime"), "/usr/share/mime");
+struct MadeUpTypes {
+  MadeUpTypes() {
+    make_file(in_sandbox("share/mime/globs"), "application/x-up:*.up\nmade/other:*.other\n");
+    make_file(in_sandbox("share/mime/subclasses"), "made/child application/x-up\n");
+    make_file(in_sandbox("share/mime/aliases"), "made/alias made/child\n");
     g_setenv("XDG_DATA_DIRS", in_sandbox("share").c_str(), true);
   }
 };
 
-class AppsTest : WithoutSystemApplications, public VfsTest {
+class AppsTest : MadeUpTypes, public VfsTest {
 protected:
   static std::string user_file(const std::string& name) {
     return in_home(".local/share/applications/" + name);

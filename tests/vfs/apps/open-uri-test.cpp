@@ -71,13 +71,13 @@ TEST_F(OpenUri, OpensAFileWithItsApplicationAndRunsAProgram) {
   const RecordingProgram editor("editor");
   const RecordingProgram script("script");
   install("editor.desktop", "Exec=editor");
-  make_file(user_file("defaults.list"), "text/plain=editor.desktop");
+  make_file(user_file("defaults.list"), "application/x-up=editor.desktop");
 
-  ASSERT_TRUE(open(script.path()) && open("file://" + make_file("a:b.txt")));
+  ASSERT_TRUE(open(script.path()) && open("file://" + make_file("a:b.up")));
   EXPECT_THAT(wait_for_runs(script, 1), ElementsAre(IsEmpty()));
-  EXPECT_THAT(wait_for_runs(editor, 1), ElementsAre(Strings{in_home("a:b.txt")}));
+  EXPECT_THAT(wait_for_runs(editor, 1), ElementsAre(Strings{in_home("a:b.up")}));
 
-  EXPECT_FALSE(open(make_file("picture.png")));
+  EXPECT_FALSE(open(make_file("a.other")));
   EXPECT_THAT(error.message(), HasSubstr("No application"));
 }
 
