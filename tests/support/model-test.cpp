@@ -2,8 +2,8 @@
 
 #include "model-and-views/model/korvan-stock.h"
 #include "model-and-views/model/korvan-util.h"
+#include "support/vfs-library.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
-#include "vfs/system/korvan-vfs-internal-command.h"
 #include "widgets/vyo-utils.h"
 
 namespace {
@@ -15,14 +15,6 @@ void locate_installation() {
   korvan_vfs_set_self_exe(executable.c_str());
   korvan_vfs_install_dirs_init(executable.c_str(), KORVAN_VFS_INSTALL_DIR_BINDIR);
   vyo_set_data_dir(korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_DATADIR));
-}
-
-// The tools run in the real executable, so this process needs only their names.
-void register_tools() {
-  korvan_vfs_internal_commands_init({{"sorbanel_vfs_mime_cleaner_1", nullptr},
-                                     {"sorbanel_sendto_email", nullptr},
-                                     {"sorbanel_vfs_pixbuf_thumbnailer_1", nullptr},
-                                     {"sorbanel_vfs_font_thumbnailer_1", nullptr}});
 }
 
 // A missing icon is one test's business, and should not fail all the others with its warning.

@@ -1,17 +1,24 @@
 // korvan-vfs for the length of a test or a benchmark, and short ways to its paths and records.
 #pragma once
 
+#include "support/sandbox.h"
 #include "vfs/info/korvan-vfs-info.h"
 #include "vfs/korvan-vfs.h"
+#include "vfs/system/korvan-vfs-install-dirs.h"
 #include "vfs/system/korvan-vfs-internal-command.h"
 
+// The tools run in the real executable, so this process needs only their names.
+inline void register_tools() {
+  korvan_vfs_set_self_exe(sorbanel_executable().c_str());
+  korvan_vfs_internal_commands_init({{"sorbanel_vfs_mime_cleaner_1", nullptr},
+                                     {"sorbanel_sendto_email", nullptr},
+                                     {"sorbanel_vfs_pixbuf_thumbnailer_1", nullptr},
+                                     {"sorbanel_vfs_font_thumbnailer_1", nullptr}});
+}
+
 struct VfsLibrary {
-  // The tools only have to be known here: they run in the real executable.
   VfsLibrary() {
-    korvan_vfs_internal_commands_init({{"sorbanel_vfs_mime_cleaner_1", nullptr},
-                                       {"sorbanel_sendto_email", nullptr},
-                                       {"sorbanel_vfs_pixbuf_thumbnailer_1", nullptr},
-                                       {"sorbanel_vfs_font_thumbnailer_1", nullptr}});
+    register_tools();
     korvan_vfs_init();
   }
 

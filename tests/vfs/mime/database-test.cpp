@@ -20,19 +20,23 @@ std::string name_of(const Ref<KorvanVfsMimeInfo>& info) {
 // Over the system's own database.
 class MimeDatabase : public testing::Test {
 protected:
-  Ref<KorvanVfsMimeInfo> named(const char* type) { return korvan_vfs_mime_database_get_info(database, type); }
+  Ref<KorvanVfsMimeInfo> named(const char* type) {
+    return korvan_vfs_mime_database_get_info(database, type);
+  }
 
   std::string type_of_name(const std::string& name) {
     return name_of(korvan_vfs_mime_database_get_info_for_name(database, name.c_str()));
   }
 
   std::string type_of_file(const std::string& path, bool quick = false) {
-    return name_of(korvan_vfs_mime_database_get_info_for_file_po(database, path.c_str(), nullptr, quick));
+    return name_of(
+        korvan_vfs_mime_database_get_info_for_file_po(database, path.c_str(), nullptr, quick));
   }
 
   Strings lineage(const char* type) {
     Strings names;
-    for (KorvanVfsMimeInfo* info : korvan_vfs_mime_database_get_infos_for_info(database, named(type).get()))
+    for (KorvanVfsMimeInfo* info :
+         korvan_vfs_mime_database_get_infos_for_info(database, named(type).get()))
       names.emplace_back(korvan_vfs_mime_info_get_name(info));
     return names;
   }
@@ -57,17 +61,20 @@ TEST_F(MimeDatabase, DetectsByName) {
     EXPECT_EQ(type_of_name(name), type) << name;
 }
 
-// The two differ where the weights or the content decide between patterns, which "globs" cannot say.
-TEST_F(MimeDatabase, MostlyAgreesWithGioOnTheSystemsPatterns) {
+// Some slack is left for databases in which weights decide, which "globs" cannot express.
+TEST_F(MimeDatabase, AgreesWithGioOnTheSystemsPatterns) {
   const std::string globs = content_of("/usr/share/mime/globs");
-  const auto bracket = std::shared_ptr<GRegex>(g_regex_new(R"(\[(.)[^]]*\])", {}, {}, nullptr), g_regex_unref);
+  const auto bracket =
+      std::shared_ptr<GRegex>(g_regex_new(R"(\[(.)[^]]*\])", {}, {}, nullptr), g_regex_unref);
   std::set<std::string> names;
   for (const std::string_view line : split(globs, '\n')) {
     if (line.empty() || line.starts_with('#'))
       continue;
     const std::string pattern(line.substr(line.find(':') + 1));
-    std::string name = take_text(g_regex_replace(bracket.get(), pattern.c_str(), -1, 0, "\\1", {}, nullptr));
-    std::ranges::replace_if(name, [](char c) { return c == '*' || c == '?'; }, 'q');
+    std::string name =
+        take_text(g_regex_replace(bracket.get(), pattern.c_str(), -1, 0, "\\1", {}, nullptr));
+    std::ranges::replace_if(
+        name, [](char c) { return c == '*' || c == '?'; }, 'q');
     make_file("names/" + name, "\1\2\3\4");
     names.insert(name);
   }
@@ -83,12 +90,14 @@ TEST_F(MimeDatabase, MostlyAgreesWithGioOnTheSystemsPatterns) {
     if (!line.starts_with(key))
       continue;
     if (const std::string ours = type_of_name(*name); ours != line.substr(key.size()))
-      differences.push_back(*name + ": " + ours + " against " + std::string(line.substr(key.size())));
+      differences.push_back(*name + ": " + ours + " against " +
+                            std::string(line.substr(key.size())));
     ++name;
   }
   ASSERT_EQ(name, names.end());
-  RecordProperty("differences", format_text("%zu of %zu\n", differences.size(), names.size()) + join(differences, "\n"));
-  EXPECT_LT(differences.size(), names.size() / 50) << join(differences, "\n");
+  RecordProperty("differences", format_text("%zu of %zu\n", differences.size(), names.size()) +
+                                    join(differences, "\n"));
+  EXPECT_LT(differences.size(), names.size() / 100) << join(differences, "\n");
 }
 
 TEST_F(MimeDatabase, LooksIntoAFileOnlyWhenItsNameSaysNothing) {
@@ -123,7 +132,9 @@ TEST_F(MimeDatabase, BelievesTheTypeAttribute) {
 }
 
 TEST(MimeText, MayEndInTheMiddleOfACharacterButHoldsNoNul) {
-  const auto is_text = [](std::string_view data) { return korvan_vfs_mime_looks_like_text(data.data(), data.size()); };
+  const auto is_text = [](std::string_view data) {
+    return korvan_vfs_mime_looks_like_text(data.data(), data.size());
+  };
   EXPECT_TRUE(is_text("Größe"));
   EXPECT_TRUE(is_text("price: \xe2\x82"));
   EXPECT_FALSE(is_text("text\0"s));
@@ -148,13 +159,17 @@ TEST_F(MimeDatabase, InternsOneRecordPerTypeInAllThreads) {
 }
 
 TEST_F(MimeDatabase, ListsDirectParentsAndTheFallbacks) {
-  EXPECT_THAT(lineage("image/svg+xml"), ElementsAre("image/svg+xml", "application/xml", "application/octet-stream"));
-  EXPECT_THAT(lineage("text/x-new"), ElementsAre("text/x-new", "text/plain", "application/octet-stream"));
+  EXPECT_THAT(lineage("image/svg+xml"),
+              ElementsAre("image/svg+xml", "application/xml", "application/octet-stream"));
+  EXPECT_THAT(lineage("text/x-new"),
+              ElementsAre("text/x-new", "text/plain", "application/octet-stream"));
   EXPECT_THAT(lineage("application/octet-stream"), ElementsAre("application/octet-stream"));
 }
 
 TEST_F(MimeDatabase, DescribesTypes) {
-  const auto comment = [&](const char* type) { return korvan_vfs_mime_info_get_comment(named(type).get()); };
+  const auto comment = [&](const char* type) {
+    return korvan_vfs_mime_info_get_comment(named(type).get());
+  };
   EXPECT_STREQ(comment("image/png"), "PNG image");
   EXPECT_STREQ(comment("application/x-extension-xyz"), "xyz document");
   EXPECT_STREQ(comment("made/up"), "made/up");
@@ -168,7 +183,8 @@ TEST(MimeComment, PrefersTheUsersLanguage) {
   const std::string plain = "<comment>plain<b>not this</b></comment>";
   const std::string near = "<comment xml:lang='C'>near</comment>";
   const std::string exact = "<comment xml:lang='C.UTF-8'>exact</comment>";
-  const std::string foreign = "<comment xml:lang='de'>fremd</comment><x><comment>nor this</comment></x>";
+  const std::string foreign =
+      "<comment xml:lang='de'>fremd</comment><x><comment>nor this</comment></x>";
   EXPECT_EQ(comment("<mime-type>" + plain + foreign + "</mime-type>"), "plain");
   EXPECT_EQ(comment("<mime-type>" + plain + near + "</mime-type>"), "near");
   EXPECT_EQ(comment("<mime-type>" + exact + near + plain + "</mime-type>"), "exact");
@@ -193,7 +209,8 @@ TEST_F(MimeDatabase, ChoosesIconsAgainWhenTheThemeChanges) {
   gtk_icon_theme_set_search_path(theme, nullptr, 0);
 
   EXPECT_EQ(icon("a/b"), "gnome-mime-application-octet-stream");
-  for (const char* name : {"gnome-fs-regular", "gnome-mime-a", "gnome-mime-a-b", "a-x-generic", "a-b"}) {
+  for (const char* name :
+       {"gnome-fs-regular", "gnome-mime-a", "gnome-mime-a-b", "a-x-generic", "a-b"}) {
     offer(name);
     EXPECT_EQ(icon("a/b"), name);
   }
