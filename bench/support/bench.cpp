@@ -1,0 +1,92 @@
+#include "bench/support/bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+benchmark::State* current = nullptr;
+
+Seconds median(std::vector<Seconds> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+void print_row(const std::string& what, double bound, double figure, const char* unit,
+               const std::string& detail) {
+  current->counters[what] = figure;
+  g_print("%-66s %8.3f %-3s at most %-5g %-5s %s\n", what.c_str(), figure, unit, bound,
+          figure <= bound ? "ok" : "SHORT", detail.c_str());
+}
+
+// The rows above say it all; --benchmark_out still writes the figures to a file.
+struct SilentReporter : benchmark::BenchmarkReporter {
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>&) override {}
+};
+
+} // namespace
+
+Seconds timed(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<Seconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+Seconds timed_command(const Strings& command) {
+  return timed([&] {
+    Error error;
+    int status = 0;
+    if (!g_spawn_sync(nullptr, to_strv(command).get(), nullptr,
+                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL), nullptr, nullptr,
+                      nullptr, nullptr, &status, error.out()) ||
+        !g_spawn_check_wait_status(status, error.out()))
+      g_error("%s: %s", command.front().c_str(), error.message());
+  });
+}
+
+void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs, int runs) {
+  std::vector<Seconds> our_times;
+  std::vector<Seconds> their_times;
+  for (int run = 0; run < runs; ++run) {
+    their_times.push_back(theirs());
+    our_times.push_back(ours());
+  }
+  report_ratio(what, bound, median(our_times), median(their_times));
+}
+
+void check_scaling(const std::string& what, const std::function<Seconds(int count)>& trial,
+                   int large_count, int runs) {
+  constexpr double near_linear = 15;
+  const int small_count = large_count / 10;
+  compare(format_text("%s, %d against %d", what.c_str(), large_count, small_count), near_linear,
+          [&] { return trial(large_count); }, [&] { return trial(small_count); }, runs);
+}
+
+void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs) {
+  print_row(what, bound, ours / theirs, "x", format_text("(%.4g s / %.4g s)", ours, theirs));
+}
+
+void report_figure(const std::string& what, double bound, double figure, const char* unit) {
+  print_row(what, bound, figure, unit, "");
+}
+
+bool register_measurement(const char* name, void (*measure)()) {
+  const auto run = [measure](benchmark::State& state) {
+    current = &state;
+    while (state.KeepRunning())
+      measure();
+  };
+  return benchmark::RegisterBenchmark(name, run)->Iterations(1);
+}
+
+int main(int argc, char** argv) {
+  forward_internal_command(argc, argv);
+  if (!enter_sandbox())
+    return run_in_new_sandbox(copy_strings(argv));
+
+  SilentReporter reporter;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}

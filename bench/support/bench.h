@@ -1,0 +1,40 @@
+// Speeds as ratios between two things measured in the same run, so that they mean the same on any
+// machine. A benchmark program runs in a sandbox, like a test:
+//
+//   MEASURE(listing) {
+//     compare("Full listing, against ls -l", 1.0, [&] { return timed(list); },
+//             [&] { return timed_command({"ls", "-l", folder}); });
+//   }
+#pragma once
+
+#include "base/kit.h"
+#include "support/main-loop.h"
+#include "support/sandbox.h"
+
+#include <functional>
+
+using Seconds = double;
+// Prepares, does the work, and returns the time of the work alone.
+using Trial = std::function<Seconds()>;
+
+Seconds timed(const std::function<void()>& work);
+// Its output is thrown away.
+Seconds timed_command(const Strings& command);
+
+// The medians of alternating runs; `ours` should take at most `bound` times as long as `theirs`.
+void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs, int runs = 5);
+
+// Ten times the input should take at most 15 times as long.
+void check_scaling(const std::string& what, const std::function<Seconds(int count)>& trial,
+                   int large_count = 100'000, int runs = 3);
+
+// For figures that were gathered in some other way.
+void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs);
+void report_figure(const std::string& what, double bound, double figure, const char* unit);
+
+bool register_measurement(const char* name, void (*measure)());
+
+#define MEASURE(name)                                                                              \
+  static void measure_##name();                                                                    \
+  static const bool name##_registered = register_measurement(#name, measure_##name);               \
+  static void measure_##name()
