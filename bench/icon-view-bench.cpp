@@ -1,5 +1,5 @@
 // The icon view and the tree view with 100,000 rows.
-#include "support/bench.h"
+#include "bench/support/bench.h"
 #include "support/display.h"
 #include "widgets/icon-view/state.h"
 #include "widgets/vyo-tree-view.h"
