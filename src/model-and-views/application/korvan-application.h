@@ -35,8 +35,8 @@ void korvan_application_take_window(KorvanApplication* application, GtkWindow* w
 // windows.
 GtkWidget* korvan_application_open_window(KorvanApplication* application, KorvanFile* directory,
                                           GdkScreen* screen);
-// In a new window, or in a new process if the user prefers that.
-void korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
+// In a new window, which is returned, or in a new process if the user prefers that.
+GtkWidget* korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
                                     GdkScreen* screen);
 bool korvan_application_bulk_rename(KorvanApplication* application, const char* working_directory,
                                     const Strings& filenames, bool standalone, GdkScreen* screen,
