@@ -22,3 +22,6 @@ GtkWidget* korvan_path_entry_new();
 KorvanFile* korvan_path_entry_get_current_file(KorvanPathEntry* entry);
 // Makes the text name the file; null empties it.
 void korvan_path_entry_set_current_file(KorvanPathEntry* entry, KorvanFile* file);
+
+// Takes the focus and goes on from the text as if it had just been typed.
+void korvan_path_entry_start_typing(KorvanPathEntry* entry, const char* text);
