@@ -1,6 +1,5 @@
 // The window's actions.
 #include "model-and-views/application/korvan-application.h"
-#include "model-and-views/views/korvan-standard-view.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/dialogs/korvan-preferences-dialog.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-pane.h"
@@ -140,12 +139,12 @@ void KorvanWindow::State::add_view_toggles() {
       {"view-statusbar", nullptr, _("St_atusbar"), nullptr,
        _("Change the visibility of this window's statusbar"),
        [this] { show_statusbar(actions.is_active("view-statusbar")); }},
-      flag_toggle("show-icon", _("Show icons"), _("Show icons in view"), view_flag_icon),
-      flag_toggle("show-name", _("Show file names"), _("Show file names in view"), view_flag_name),
+      flag_toggle("show-icon", _("Show icons"), _("Show icons in view"), KORVAN_VIEW_FLAG_ICON),
+      flag_toggle("show-name", _("Show file names"), _("Show file names in view"), KORVAN_VIEW_FLAG_NAME),
       flag_toggle("show-thumbnail", _("Show image thumbnails"), _("Show file thumbnails in view"),
-                  view_flag_thumbnails),
+                  KORVAN_VIEW_FLAG_THUMBNAILS),
       flag_toggle("show-metadata", _("Show image metadata"), _("Show file and image sizes in view"),
-                  view_flag_meta),
+                  KORVAN_VIEW_FLAG_META),
   });
   if (!is_desktop)
     update_view_flag_toggles();

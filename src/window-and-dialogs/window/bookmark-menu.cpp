@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
+#include "widgets/kit/tree-rows.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 
 #include <array>
@@ -54,15 +55,13 @@ struct BookmarkRow {
 std::vector<BookmarkRow> bookmark_rows(KorvanShortcutsModel* shortcuts) {
   GtkTreeModel* model = GTK_TREE_MODEL(shortcuts);
   std::vector<BookmarkRow> rows;
-  GtkTreeIter iter;
-  for (bool more = gtk_tree_model_get_iter_first(model, &iter); more;
-       more = gtk_tree_model_iter_next(model, &iter)) {
+  for (GtkTreeIter& iter : rows_of(model)) {
     if (!cell_value<bool>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_MUTABLE))
       continue;
     const auto folder =
         cell_value<Ref<KorvanFile>>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_FILE);
     rows.push_back({{folder, cell_value<std::string>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_NAME),
-                     korvan_vfs_path_dup_uri(korvan_file_get_path(folder))},
+                     korvan_file_dup_uri(folder)},
                     iter});
   }
   return rows;

@@ -26,7 +26,7 @@ void KorvanWindow::State::set_current_directory(KorvanFile* folder) {
   Ref<KorvanFile> next = share(folder);
   if (folder && !is_folder_now(folder)) {
     korvan_dialogs_show_error(self, nullptr, _("Failed to open folder \"%s\""),
-                              korvan_vfs_path_dup_uri(korvan_file_get_path(folder)).c_str());
+                              korvan_file_dup_uri(folder).c_str());
     return;
   }
 
@@ -36,7 +36,7 @@ void KorvanWindow::State::set_current_directory(KorvanFile* folder) {
     enter_folder();
   actions.set_sensitive("open-new-window", folder != nullptr);
   actions.set_sensitive("open-parent",
-                        folder && korvan_vfs_path_get_parent(korvan_file_get_path(folder)));
+                        folder && !korvan_file_is_root(folder));
   notify("current-directory");
 
   // Only now does the view know whose zoom level it is given, and that it is not the general one.
@@ -105,7 +105,7 @@ std::optional<int> KorvanWindow::State::folder_number(KorvanMetafileKey key) con
 std::optional<int> KorvanWindow::State::saved_view_flags() const {
   if (!folder_setting(KORVAN_METAFILE_KEY_VIEW_FLAGS))
     return std::nullopt;
-  return folder_number(KORVAN_METAFILE_KEY_VIEW_FLAGS).value_or(default_view_flags);
+  return folder_number(KORVAN_METAFILE_KEY_VIEW_FLAGS).value_or(KORVAN_VIEW_FLAGS_DEFAULT);
 }
 
 void KorvanWindow::State::apply_folder_settings() {
@@ -127,7 +127,7 @@ void KorvanWindow::State::save_folder_settings(KorvanMetafileScope scope) const 
   store(KORVAN_METAFILE_KEY_ICON_SIZE, std::to_string(korvan_zoom_level_to_icon_size(zoom_level)),
         "32");
   store(KORVAN_METAFILE_KEY_VIEW_FLAGS, std::to_string(view_flags()),
-        std::to_string(default_view_flags));
+        std::to_string(KORVAN_VIEW_FLAGS_DEFAULT));
   if (scope == KORVAN_METAFILE_SCOPE_PATH)
     store(KORVAN_METAFILE_KEY_GEOMETRY, geometry_text(), "");
 }

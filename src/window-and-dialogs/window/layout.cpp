@@ -1,4 +1,5 @@
 // What surrounds the view: menu bar, toolbar, location selectors, side pane and statusbar.
+#include "model-and-views/views/korvan-standard-view.h"
 #include "widgets/kit/forms.h"
 #include "widgets/vyo-binding.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"

@@ -1,5 +1,5 @@
 // The window's UI manager, and what all of its menu items have in common.
-#include "extensions/korvanx-preferences-provider.h"
+#include "extensions/korvanx-providers.h"
 #include "menus/korvan-window.h"
 #include "window-and-dialogs/window/state.h"
 

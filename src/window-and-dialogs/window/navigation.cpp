@@ -1,5 +1,5 @@
 // The places that the go menu leads to.
-#include "model-and-views/model/korvan-pango-extensions.h"
+#include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/user-folders.h"
 #include "util/zelk-utils.h"
 #include "widgets/kit/forms.h"

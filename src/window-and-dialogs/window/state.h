@@ -9,7 +9,6 @@
 #include "model-and-views/model/korvan-icon-factory.h"
 #include "model-and-views/model/korvan-preferences.h"
 #include "model-and-views/model/korvan-view.h"
-#include "model-and-views/views/korvan-standard-view.h"
 #include "vfs/system/korvan-vfs-volume.h"
 #include "widgets/kit/actions.h"
 #include "window-and-dialogs/location/korvan-history.h"
@@ -19,8 +18,6 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
-
-constexpr int default_view_flags = view_flag_icon | view_flag_name;
 
 struct KorvanWindow::State : StateOf<KorvanWindow> {
   // korvan-window.cpp

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int all_view_flags = default_view_flags | view_flag_meta | view_flag_thumbnails;
+constexpr int all_view_flags = KORVAN_VIEW_FLAGS_DEFAULT | KORVAN_VIEW_FLAG_META | KORVAN_VIEW_FLAG_THUMBNAILS;
 
 constexpr std::pair<const char*, int> view_flag_toggles[] = {
-    {"show-icon", view_flag_icon},
-    {"show-name", view_flag_name},
-    {"show-metadata", view_flag_meta},
-    {"show-thumbnail", view_flag_thumbnails},
+    {"show-icon", KORVAN_VIEW_FLAG_ICON},
+    {"show-name", KORVAN_VIEW_FLAG_NAME},
+    {"show-metadata", KORVAN_VIEW_FLAG_META},
+    {"show-thumbnail", KORVAN_VIEW_FLAG_THUMBNAILS},
 };
 
 } // namespace
@@ -54,7 +54,7 @@ void KorvanWindow::State::connect_view() {
   on_signal(view, "notify::view-flags", [this] { update_view_flag_toggles(); });
   on_signal(view, "start-open-location", [this](const char* text) { open_location(text); });
 
-  set_view_flags(saved_view_flags().value_or(KORVAN_IS_THUMBNAILS_VIEW(view) ? all_view_flags : default_view_flags));
+  set_view_flags(saved_view_flags().value_or(KORVAN_IS_THUMBNAILS_VIEW(view) ? all_view_flags : KORVAN_VIEW_FLAGS_DEFAULT));
 
   // Before the folder, so that its rows are filtered only once.
   vyo_binding_new(self, "show-hidden", view, "show-hidden");
@@ -96,9 +96,8 @@ void KorvanWindow::State::update_loading_cursor() const {
 
 Ref<KorvanFile> KorvanWindow::State::first_visible_file() const {
   Ref<KorvanFile> first;
-  Ref<KorvanFile> last;
   if (view)
-    korvan_view_get_visible_range(folder_view(), &first, &last);
+    korvan_view_get_visible_range(folder_view(), &first, nullptr);
   return first;
 }
 
@@ -107,7 +106,7 @@ void KorvanWindow::State::scroll_to_top(KorvanFile* file) const {
 }
 
 int KorvanWindow::State::view_flags() const {
-  return view ? get_property<int>(view, "view-flags") : default_view_flags;
+  return view ? get_property<int>(view, "view-flags") : KORVAN_VIEW_FLAGS_DEFAULT;
 }
 
 void KorvanWindow::State::set_view_flags(int flags) const {
@@ -123,7 +122,7 @@ void KorvanWindow::State::update_view_flag_toggles() const {
 // A toggle that only follows the view asks for the flags that the view has, and so does nothing.
 void KorvanWindow::State::toggle_view_flag(const char* toggle, int flag) const {
   const int flags = actions.is_active(toggle) ? view_flags() | flag : view_flags() & ~flag;
-  const bool leaves_nothing_to_see = !(flags & (view_flag_icon | view_flag_name));
+  const bool leaves_nothing_to_see = !(flags & (KORVAN_VIEW_FLAG_ICON | KORVAN_VIEW_FLAG_NAME));
   if (leaves_nothing_to_see)
     actions.set_active(toggle, true);
   else if (view && flags != view_flags())
