@@ -9,7 +9,7 @@
 #include "model-and-views/model/korvan-icon-factory.h"
 #include "model-and-views/model/korvan-preferences.h"
 #include "model-and-views/model/korvan-view.h"
-#include "vfs/system/korvan-vfs-volume.h"
+#include "vfs/system/korvan-vfs-volume-manager.h"
 #include "widgets/kit/actions.h"
 #include "window-and-dialogs/location/korvan-history.h"
 #include "window-and-dialogs/window/bookmark-menu.h"
