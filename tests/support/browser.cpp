@@ -1,0 +1,71 @@
+#include "support/browser.h"
+
+#include "model-and-views/application/korvan-application.h"
+#include "model-and-views/model/korvan-gtk-extensions.h"
+#include "model-and-views/model/korvan-stock.h"
+#include "model-and-views/model/korvan-util.h"
+#include "model-and-views/model/korvan-view.h"
+#include "vfs/korvan-vfs.h"
+
+void BrowserTest::SetUp() {
+  start_window_manager();
+  korvan_g_initialize_transformations();
+  korvan_vfs_init();
+  korvan_stock_init();
+  application_ = korvan_application_get();
+  preferences_ = korvan_preferences_get();
+  // Otherwise the last window to close would quit a main loop that nobody has started.
+  korvan_application_set_daemon(application_, true);
+}
+
+void BrowserTest::TearDown() {
+  for (KorvanWindow* open : korvan_application_get_windows(application_))
+    gtk_widget_destroy(GTK_WIDGET(open));
+  settle();
+}
+
+Ref<KorvanFile> BrowserTest::folder_at(std::string_view path) {
+  return korvan_file_get_for_uri(make_folder(path).c_str());
+}
+
+KorvanWindow* BrowserTest::open_window(std::string_view folder) {
+  window = KORVAN_WINDOW(
+      korvan_application_open_window(application_, folder_at(folder).get(), nullptr));
+  show_window(window);
+  return window;
+}
+
+void BrowserTest::go_to(std::string_view folder) const {
+  korvan_window_set_current_directory(window, folder_at(folder).get());
+  settle();
+}
+
+std::string BrowserTest::location() const {
+  const std::string path =
+      korvan_vfs_path_dup_string(korvan_file_get_path(korvan_window_get_current_directory(window)));
+  const std::string home = in_home("x").substr(0, in_home("x").size() - 1);
+  return path.starts_with(home) ? path.substr(home.size()) : path;
+}
+
+GtkAction* BrowserTest::action(const char* name) const {
+  return korvan_gtk_ui_manager_get_action_by_name(
+      get_property<Ref<GtkUIManager>>(window, "ui-manager").get(), name);
+}
+
+void BrowserTest::activate(const char* name) const {
+  gtk_action_activate(action(name));
+  settle();
+}
+
+bool BrowserTest::is_active(const char* toggle) const {
+  return gtk_toggle_action_get_active(GTK_TOGGLE_ACTION(action(toggle)));
+}
+
+GtkWidget* BrowserTest::menu_item(const char* path) const {
+  return gtk_ui_manager_get_widget(get_property<Ref<GtkUIManager>>(window, "ui-manager").get(),
+                                   path);
+}
+
+GtkWidget* BrowserTest::view() const {
+  return find_widget(window, korvan_view_get_type());
+}

@@ -1,0 +1,259 @@
+#include "model-and-views/application/korvan-application.h"
+#include "model-and-views/model/korvan-view.h"
+#include "support/browser.h"
+#include "window-and-dialogs/location/korvan-location-buttons.h"
+#include "window-and-dialogs/location/korvan-location-entry.h"
+#include "window-and-dialogs/side-panes/korvan-side-pane.h"
+#include "window-and-dialogs/window/korvan-statusbar.h"
+
+namespace {
+
+class Window : public BrowserTest {
+protected:
+  std::string view_type() const { return G_OBJECT_TYPE_NAME(view()); }
+  int zoom() const { return get_property<int>(view(), "zoom-level"); }
+  int flags() const { return get_property<int>(view(), "view-flags"); }
+
+  std::string side_pane() const {
+    GtkWidget* pane = find_widget(window, korvan_side_pane_get_type());
+    return pane ? G_OBJECT_TYPE_NAME(pane) : "none";
+  }
+
+  std::string place_of(GType selector_type) const {
+    GtkWidget* selector = find_widget(window, selector_type);
+    if (!selector)
+      return "nowhere";
+    return gtk_widget_get_ancestor(selector, GTK_TYPE_TOOLBAR) ? "toolbar" : "above";
+  }
+
+  void set_toggle(const char* name, bool active) const {
+    if (is_active(name) != active)
+      activate(name);
+  }
+
+  Ref<KorvanFile> top_file() const {
+    Ref<KorvanFile> first;
+    korvan_view_get_visible_range(KORVAN_VIEW(view()), &first, nullptr);
+    return first;
+  }
+
+  void store(const char* folder, KorvanMetafileKey key, const char* value) {
+    kept_.push_back(folder_at(folder));
+    korvan_file_set_metadata(kept_.back(), key, value, "", KORVAN_METAFILE_SCOPE_PATH);
+  }
+
+private:
+  std::vector<Ref<KorvanFile>> kept_;
+};
+
+TEST_F(Window, RefusesWhatIsNoFolder) {
+  open_window("a");
+  const Ref<KorvanFile> gone = folder_at("gone");
+  remove_tree("gone");
+  for (const Ref<KorvanFile>& file : {korvan_file_get_for_uri(make_file("f").c_str()), gone}) {
+    const DialogAnswer error(GTK_RESPONSE_OK);
+    korvan_window_set_current_directory(window, file);
+    EXPECT_THAT(error.texts(), HasSubstr("Failed to open folder \"" + korvan_file_dup_uri(file)));
+    EXPECT_EQ(location(), "a");
+  }
+}
+
+TEST_F(Window, FollowsItsFolderThroughRenameAndDeletion) {
+  open_window("a/b/c");
+  ASSERT_TRUE(korvan_file_rename(korvan_window_get_current_directory(window), "d", nullptr));
+  EXPECT_STREQ(gtk_window_get_title(window), "d - File Manager");
+
+  remove_tree("a/b");
+  EXPECT_TRUE(run_until([&] { return location() == "a"; })) << location();
+}
+
+TEST_F(Window, SwitchesViewsAndKeepsItsPlace) {
+  make_large_folder("many", 500);
+  open_window("many");
+  const Ref<KorvanFile> file = korvan_file_get_for_uri(in_home("many/file-000300.txt").c_str());
+  const auto is_near_file = [&] {
+    const Ref<KorvanFile> top = top_file();
+    return top && strcmp(korvan_file_get_display_name(top), "file-000260.txt") > 0 &&
+           strcmp(korvan_file_get_display_name(top), "file-000301.txt") < 0;
+  };
+  korvan_window_scroll_to_file(window, file, false, true, 0, 0);
+  ASSERT_TRUE(run_until(is_near_file));
+
+  go_to("elsewhere");
+  go_to("many");
+  EXPECT_TRUE(run_until(is_near_file));
+
+  for (const auto& [name, type] : {std::pair{"view-as-detailed-list", "KorvanDetailsView"},
+                                   {"view-as-thumbnails", "KorvanThumbnailsView"},
+                                   {"view-as-compact-list", "KorvanCompactView"},
+                                   {"view-as-icons", "KorvanIconView"}}) {
+    activate(name);
+    EXPECT_EQ(view_type(), type);
+    EXPECT_EQ(preference<std::string>("last-view"), type);
+    EXPECT_EQ(is_active("show-thumbnail"), view_type() == "KorvanThumbnailsView");
+    EXPECT_TRUE(run_until(is_near_file, 5s)) << type;
+  }
+}
+
+TEST_F(Window, AFoldersOwnViewTypeIsNotTheUsersTaste) {
+  open_window("own");
+  activate("view-as-compact-list");
+  activate("save-folder-settings-recursively");
+  activate("view-as-icons");
+
+  go_to("own/deep/below");
+  EXPECT_EQ(view_type(), "KorvanCompactView");
+  go_to("plain");
+  EXPECT_EQ(view_type(), "KorvanIconView");
+  activate("view-as-detailed-list");
+  EXPECT_EQ(preference<std::string>("last-view"), "KorvanIconView");
+  EXPECT_EQ(korvan_file_get_metadata(folder_at("own").get(), KORVAN_METAFILE_KEY_GEOMETRY, ""), "");
+}
+
+TEST_F(Window, AFoldersZoomAndFlagsApplyWithoutAChangeOfView) {
+  store("own", KORVAN_METAFILE_KEY_ICON_SIZE, "96");
+  store("own", KORVAN_METAFILE_KEY_VIEW_FLAGS, "6");
+  open_window("plain");
+  go_to("own");
+  EXPECT_EQ(zoom(), KORVAN_ZOOM_LEVEL_LARGER);
+  EXPECT_EQ(flags(), 6);
+  EXPECT_FALSE(is_active("show-icon"));
+  EXPECT_TRUE(is_active("show-metadata"));
+  EXPECT_EQ(preference<int>("last-icon-view-zoom-level"), KORVAN_ZOOM_LEVEL_NORMAL);
+}
+
+TEST_F(Window, UnreadableFolderSettingsFallBack) {
+  store("odd", KORVAN_METAFILE_KEY_VIEW_TYPE, "GtkButton");
+  store("odd", KORVAN_METAFILE_KEY_ICON_SIZE, "huge");
+  store("odd", KORVAN_METAFILE_KEY_VIEW_FLAGS, "all");
+  store("odd", KORVAN_METAFILE_KEY_GEOMETRY, "10x10,900");
+  open_window("odd");
+  EXPECT_EQ(view_type(), "KorvanIconView");
+  EXPECT_EQ(zoom(), KORVAN_ZOOM_LEVEL_NORMAL);
+  EXPECT_EQ(flags(), 3);
+  EXPECT_EQ(GTK_WIDGET(window.get())->allocation.width, 640);
+}
+
+TEST_F(Window, RemembersItsSizeUnlessTheFolderHasOne) {
+  store("own", KORVAN_METAFILE_KEY_GEOMETRY, "40x50,700x300");
+  open_window("own");
+  EXPECT_EQ(GTK_WIDGET(window.get())->allocation.width, 700);
+  gtk_window_resize(window, 720, 320);
+  run_for(1500ms);
+  EXPECT_EQ(preference<int>("last-window-width"), 640);
+
+  go_to("plain");
+  gtk_window_resize(window, 800, 500);
+  EXPECT_TRUE(run_until([&] { return preference<int>("last-window-width") == 800; }));
+  gtk_window_maximize(window);
+  run_for(1500ms);
+  EXPECT_EQ(preference<int>("last-window-height"), 500);
+}
+
+TEST_F(Window, IconsAndNamesCannotBothBeHidden) {
+  open_window("a");
+  activate("show-name");
+  activate("show-icon");
+  EXPECT_TRUE(is_active("show-icon"));
+  EXPECT_EQ(flags(), KORVAN_VIEW_FLAG_ICON);
+}
+
+TEST_F(Window, ZoomsByKeysAndStopsAtTheEnd) {
+  open_window("a");
+  press_keys("ctrl+minus ctrl+minus ctrl+KP_Subtract ctrl+KP_Subtract");
+  EXPECT_EQ(zoom(), KORVAN_ZOOM_LEVEL_SMALLEST);
+  EXPECT_FALSE(gtk_action_get_sensitive(action("zoom-out")));
+  press_keys("ctrl+equal ctrl+KP_Add");
+  EXPECT_EQ(zoom(), KORVAN_ZOOM_LEVEL_LARGE);
+}
+
+TEST_F(Window, PlacesTheSelectorsInEveryCombination) {
+  open_window("a");
+  struct Case {
+    bool toolbar, buttons, entry;
+    const char *buttons_place, *entry_place;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {true, true, true, "above", "toolbar"},
+           {true, true, false, "toolbar", "nowhere"},
+           {true, false, false, "nowhere", "nowhere"},
+           {true, false, true, "nowhere", "toolbar"},
+           {false, true, true, "above", "above"},
+           {false, false, false, "nowhere", "nowhere"},
+       }) {
+    set_toggle("view-toolbar", c.toolbar);
+    set_toggle("view-location-selector-pathbar", c.buttons);
+    set_toggle("view-location-selector-toolbar", c.entry);
+    EXPECT_EQ(place_of(korvan_location_buttons_get_type()), c.buttons_place);
+    EXPECT_EQ(place_of(korvan_location_entry_get_type()), c.entry_place);
+    GtkWidget* toolbar = find_widget(window, GTK_TYPE_TOOLBAR);
+    ASSERT_EQ(toolbar != nullptr, c.toolbar);
+    if (toolbar) {
+      EXPECT_EQ(gtk_toolbar_get_n_items(GTK_TOOLBAR(toolbar)), c.buttons || c.entry ? 8 : 6);
+    }
+  }
+}
+
+TEST_F(Window, SidePanesExcludeEachOtherAndComeBackOnF9) {
+  open_window("a");
+  EXPECT_EQ(side_pane(), "KorvanShortcutsPane");
+  press_keys("ctrl+t");
+  EXPECT_EQ(side_pane(), "KorvanTreePane");
+  EXPECT_FALSE(is_active("view-side-pane-shortcuts"));
+  press_keys("F9");
+  EXPECT_EQ(side_pane(), "none");
+  EXPECT_EQ(preference<std::string>("last-side-pane"), "void");
+  press_keys("F9");
+  EXPECT_EQ(side_pane(), "KorvanTreePane");
+}
+
+TEST_F(Window, StatusbarShowsTheViewsTextUnderAMenuTooltip) {
+  make_file("a/one");
+  open_window("a");
+  activate("view-statusbar");
+  activate("view-statusbar");
+  const auto status = [&] { return texts_in(find_widget(window, korvan_statusbar_get_type())); };
+  EXPECT_THAT(status(), HasSubstr("1 item"));
+
+  GtkItem* item = GTK_ITEM(menu_item("/main-menu/view-menu/reload"));
+  gtk_item_select(item);
+  EXPECT_THAT(status(), HasSubstr("Reload the current folder"));
+  gtk_item_deselect(item);
+  EXPECT_THAT(status(), HasSubstr("1 item"));
+}
+
+TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
+  korvan_preferences_set_value("last-view", "KorvanDetailsView");
+  korvan_window_request_desktop();
+  window = KORVAN_WINDOW(
+      korvan_application_open_window(korvan_application_get().get(), folder_at("a").get(), nullptr));
+  EXPECT_EQ(gtk_window_get_type_hint(window), GDK_WINDOW_TYPE_HINT_DESKTOP);
+  EXPECT_EQ(view_type(), "KorvanIconView");
+  EXPECT_EQ(find_widget(window, GTK_TYPE_MENU_BAR), nullptr);
+  activate("close");
+  ASSERT_TRUE(window);
+
+  // The desktop's size is the screen's, and says nothing about how large a window should be.
+  run_for(1500ms);
+  open_window("a");
+  EXPECT_FALSE(get_property<bool>(window, "desktop-window"));
+  EXPECT_EQ(view_type(), "KorvanDetailsView");
+  EXPECT_EQ(GTK_WIDGET(window.get())->allocation.width, 640);
+}
+
+TEST_F(Window, ClosingLetsGoOfEverythingEvenUnderItsOwnDialog) {
+  korvan_preferences_set_value("show-entry-location-bar", false);
+  korvan_preferences_set_value("show-buttons-location-bar", true);
+  korvan_preferences_set_value("show-toolbar", true);
+  open_window("a");
+  const Weak<KorvanFile> folder = korvan_window_get_current_directory(window);
+  const Weak<GtkUIManager> manager = get_property<Ref<GtkUIManager>>(window, "ui-manager").get();
+
+  run_when_idle(G_PRIORITY_LOW, [this] { gtk_widget_destroy(GTK_WIDGET(window.get())); });
+  activate("open-location");
+  EXPECT_FALSE(window);
+  EXPECT_FALSE(manager);
+  EXPECT_FALSE(folder);
+}
+
+} // namespace
