@@ -14,8 +14,6 @@ void BrowserTest::SetUp() {
   korvan_stock_init();
   application_ = korvan_application_get();
   preferences_ = korvan_preferences_get();
-  // Otherwise the last window to close would quit a main loop that nobody has started.
-  korvan_application_set_daemon(application_, true);
 }
 
 void BrowserTest::TearDown() {

@@ -57,16 +57,16 @@ GtkWidget* korvan_application_open_window(KorvanApplication* application, Korvan
   return GTK_WIDGET(window);
 }
 
-void korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
+GtkWidget* korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
                                     GdkScreen* screen) {
-  g_return_if_fail(KORVAN_IS_APPLICATION(application));
+  g_return_val_if_fail(KORVAN_IS_APPLICATION(application), nullptr);
 
   const KorvanApplication::State& state = *application->state;
   const bool in_use = state.daemon || !state.windows.empty();
-  if (in_use && get_property<bool>(state.preferences, "in-new-process"))
-    korvan_launcher_open_file(korvan_launcher_new(true, screen).get(), directory, false);
-  else
-    korvan_application_open_window(application, directory, screen);
+  if (!in_use || !get_property<bool>(state.preferences, "in-new-process"))
+    return korvan_application_open_window(application, directory, screen);
+  korvan_launcher_open_file(korvan_launcher_new(true, screen).get(), directory, false);
+  return nullptr;
 }
 
 bool korvan_application_bulk_rename(KorvanApplication* application, const char* working_directory,
