@@ -247,7 +247,7 @@ struct KorvanPreferencesDialog::State : StateOf<KorvanPreferencesDialog> {
     GtkWidget* block = gtk_alignment_new(0, 0, 1, 1);
     gtk_alignment_set_padding(GTK_ALIGNMENT(block), 0, 6, 18, 0);
     vyo_binding_new(single_click, "active", block, "sensitive");
-    return containing(block, vbox(0, {aligned(label, align_start, align_start), spacer(6), scale,
+    return containing(block, ::vbox(0, {aligned(label, align_start, align_start), spacer(6), scale,
                                       scale_marks()}));
   }
 

@@ -75,7 +75,7 @@ struct KorvanLocationButton::State : StateOf<KorvanLocationButton> {
     });
 
     gtk_drag_dest_set(toggle, GTK_DEST_DEFAULT_MOTION | GTK_DEST_DEFAULT_HIGHLIGHT, &target, 1,
-                      GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK | GDK_ACTION_ASK);
+                      file_drag_actions);
     on_signal(toggle, "drag-motion", [this](GdkDragContext* context, int, int, guint time) {
       return drag_motion(context, time);
     });
@@ -176,7 +176,7 @@ struct KorvanLocationButton::State : StateOf<KorvanLocationButton> {
     if (drop.has_data())
       verdict = drop.judge(file, context);
     else
-      FileDrop::request(toggle, context, time);
+      drop.request(toggle, context, time);
     gdk_drag_status(context, verdict.suggested, time);
     set_highlighted(verdict.accepted != 0);
     return true;

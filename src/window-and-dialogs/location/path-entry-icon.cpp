@@ -49,7 +49,7 @@ bool PathEntryIcon::motion(GdkEventMotion* event, KorvanFile* file) {
   const GtkTargetEntry target = target_entry(uri_list_target, 0);
   GdkDragContext* context =
       gtk_drag_begin(widget(), adopt(gtk_target_list_new(&target, 1)).get(),
-                     GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK | GDK_ACTION_ASK,
+                     file_drag_actions,
                      int(std::exchange(button_, 0)), reinterpret_cast<GdkEvent*>(event));
   if (context)
     gtk_drag_set_icon_pixbuf(
