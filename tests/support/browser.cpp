@@ -2,16 +2,12 @@
 
 #include "model-and-views/application/korvan-application.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
-#include "model-and-views/model/korvan-stock.h"
-#include "model-and-views/model/korvan-util.h"
 #include "model-and-views/model/korvan-view.h"
-#include "vfs/korvan-vfs.h"
+#include "support/model-test.h"
 
 void BrowserTest::SetUp() {
   start_window_manager();
-  korvan_g_initialize_transformations();
-  korvan_vfs_init();
-  korvan_stock_init();
+  start_model();
   application_ = korvan_application_get();
   preferences_ = korvan_preferences_get();
 }
@@ -27,8 +23,8 @@ Ref<KorvanFile> BrowserTest::folder_at(std::string_view path) {
 }
 
 KorvanWindow* BrowserTest::open_window(std::string_view folder) {
-  window = KORVAN_WINDOW(
-      korvan_application_open_window(application_, folder_at(folder).get(), nullptr));
+  window =
+      KORVAN_WINDOW(korvan_application_open_window(application_, folder_at(folder).get(), nullptr));
   show_window(window);
   return window;
 }
@@ -39,10 +35,7 @@ void BrowserTest::go_to(std::string_view folder) const {
 }
 
 std::string BrowserTest::location() const {
-  const std::string path =
-      korvan_vfs_path_dup_string(korvan_file_get_path(korvan_window_get_current_directory(window)));
-  const std::string home = in_home("x").substr(0, in_home("x").size() - 1);
-  return path.starts_with(home) ? path.substr(home.size()) : path;
+  return name_of(korvan_file_get_path(korvan_window_get_current_directory(window)));
 }
 
 GtkAction* BrowserTest::action(const char* name) const {
