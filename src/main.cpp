@@ -5,9 +5,7 @@
 #include "model-and-views/application/korvan-application.h"
 #include "model-and-views/model/korvan-stock.h"
 #include "model-and-views/model/korvan-util.h"
-#include "plugins/custom-actions/korvan-wox-plugin.h"
-#include "plugins/property-pages/korvan-yil-plugin.h"
-#include "plugins/renamers/korvan-zub-plugin.h"
+#include "plugins/builtin-plugins.h"
 #include "tools/tools.h"
 #include "util/zelk-utils.h"
 #include "vfs/korvan-vfs.h"
@@ -49,17 +47,6 @@ void register_tools() {
       {"sorbanel_sendto_email", sendto_email_main},
       {"sorbanel_vfs_pixbuf_thumbnailer_1", pixbuf_thumbnailer_main},
       {"sorbanel_vfs_font_thumbnailer_1", font_thumbnailer_main},
-  });
-}
-
-void register_plugins() {
-  korvanx_provider_factory_set_builtins({
-      {korvan_wox_extension_initialize, korvan_wox_extension_shutdown,
-       korvan_wox_extension_list_types},
-      {korvan_yil_extension_initialize, korvan_yil_extension_shutdown,
-       korvan_yil_extension_list_types},
-      {korvan_zub_extension_initialize, korvan_zub_extension_shutdown,
-       korvan_zub_extension_list_types},
   });
 }
 
@@ -176,7 +163,7 @@ int main(int argc, char** argv) {
 
   korvan_icon_theme_init();
   korvan_g_initialize_transformations();
-  register_plugins();
+  register_builtin_plugins();
   korvan_vfs_init();
   const int status = run_application(*options);
   korvanx_provider_factory_release_default();

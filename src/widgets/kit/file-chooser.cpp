@@ -1,7 +1,7 @@
 #include "widgets/kit/file-chooser.h"
 
 #include "base/i18n.h"
-#include "base/text.h"
+#include "widgets/kit/scoped-widget.h"
 
 namespace {
 
@@ -36,6 +36,12 @@ std::string program_of(const char* command) {
   return g_path_is_absolute(program) ? program : take_text(g_find_program_in_path(program));
 }
 
+std::string command_word(const std::string& name) {
+  const bool is_plain = name.find_first_of(" \t\n'\"\\$`&|;<>()*?[]#~{}!") == std::string::npos;
+  // A single percent sign would start a field code.
+  return replace_all(is_plain ? name : take_text(g_shell_quote(name.c_str())), "%", "%%");
+}
+
 } // namespace
 
 GtkWidget* open_file_dialog(const char* title, GtkWindow* parent) {
@@ -62,20 +68,17 @@ GtkFileFilter* add_file_filter(GtkWidget* chooser, const char* name,
   return filter;
 }
 
-GtkWidget* open_program_dialog(GtkWindow* parent, const char* command) {
-  GtkWidget* chooser = open_file_dialog(_("Select an Application"), parent);
-  add_program_filters(chooser);
+OptionalText choose_program(GtkWindow* parent, const char* command) {
+  const ScopedWidget dialog(open_file_dialog(_("Select an Application"), parent));
+  add_program_filters(dialog.get());
 
-  const std::string program = program_of(command);
-  if (g_path_is_absolute(program.c_str()))
-    gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), program.c_str());
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
+  if (const std::string program = program_of(command); g_path_is_absolute(program.c_str()))
+    gtk_file_chooser_set_filename(chooser, program.c_str());
   else
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), program_folder);
-  return chooser;
-}
+    gtk_file_chooser_set_current_folder(chooser, program_folder);
 
-std::string chosen_program(GtkWidget* chooser) {
-  std::string name = take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser)));
-  const bool is_plain = name.find_first_of(" \t\n'\"\\$`&|;<>()*?[]#~{}!") == std::string::npos;
-  return is_plain ? name : take_text(g_shell_quote(name.c_str()));
+  if (dialog.run() != GTK_RESPONSE_ACCEPT)
+    return std::nullopt;
+  return command_word(take_text(gtk_file_chooser_get_filename(chooser)));
 }

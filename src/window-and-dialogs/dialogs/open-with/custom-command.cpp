@@ -2,20 +2,7 @@
 
 #include "base/kit.h"
 #include "widgets/kit/file-chooser.h"
-#include "widgets/kit/scoped-widget.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
-
-namespace {
-
-OptionalText choose_program(GtkWindow* parent, const char* command) {
-  const ScopedWidget dialog(open_program_dialog(parent, command));
-  if (dialog.run() != GTK_RESPONSE_ACCEPT)
-    return std::nullopt;
-  // A single percent sign would start a field code.
-  return replace_all(chosen_program(dialog.get()), "%", "%%");
-}
-
-} // namespace
 
 std::string program_of_command(const char* command) {
   Owned<char*> words;

@@ -1,0 +1,141 @@
+#include "model-and-views/model/korvan-preferences.h"
+#include "support/controls.h"
+#include "support/display.h"
+#include "support/plugins.h"
+#include "support/test.h"
+#include "vfs/system/korvan-vfs-install-dirs.h"
+#include "window-and-dialogs/renamer/korvan-renamer-dialog.h"
+#include "window-and-dialogs/renamer/korvan-renamer-model.h"
+
+namespace {
+
+constexpr const char* title = "Rename Multiple Files";
+
+class RenamerDialog : public testing::Test {
+protected:
+  void SetUp() override {
+    start_window_manager();
+    start_with_plugins();
+    for (const char* name : {"a.x", "b.x", "c.x"})
+      files.push_back(listed_file(make_file(join_path("in", name))));
+  }
+
+  void open(bool standalone = false) {
+    korvan_show_renamer_dialog(nullptr, nullptr, files, standalone, true);
+    dialog = find_toplevel(standalone ? "Bulk Rename - Rename Multiple Files" : title);
+    if (dialog)
+      show_window(dialog);
+  }
+
+  GtkWidget* renamer_combo() const { return find_widget(dialog, GTK_TYPE_COMBO_BOX); }
+  GtkTreeView* view() const { return GTK_TREE_VIEW(find_widget(dialog, GTK_TYPE_TREE_VIEW)); }
+  Strings old_names() const {
+    return column_texts(gtk_tree_view_get_model(view()), KORVAN_RENAMER_MODEL_COLUMN_OLDNAME);
+  }
+
+  GdkPoint on_row(int row, int y = 2) const {
+    GdkRectangle area;
+    gtk_tree_view_get_background_area(view(), row_path(row).get(), nullptr, &area);
+    return on_screen(gtk_tree_view_get_bin_window(view()), 60, area.y + y);
+  }
+
+  void rename() const {
+    run_pending();
+    push(control(dialog, "Rename Files"));
+  }
+
+  RefList<KorvanFile> files;
+  Weak<GtkWindow> dialog;
+};
+
+TEST_F(RenamerDialog, RenamesAndRemembersItsSettings) {
+  open();
+
+  choose(renamer_combo(), "Numbering");
+  choose(find_widgets(dialog, GTK_TYPE_COMBO_BOX).at(1), "Suffix only");
+  enter_text(control(dialog, "Start With:"), "7");
+  rename();
+  EXPECT_THAT(names_in("in"), ElementsAre("a.7. x", "b.8. x", "c.9. x"));
+  ASSERT_FALSE(find_toplevel(title));
+
+  open(true);
+  rename();
+  EXPECT_THAT(names_in("in"), ElementsAre("a.7.7.  x", "b.8.8.  x", "c.9.9.  x"));
+  ASSERT_TRUE(dialog);
+  EXPECT_THAT(old_names(), names_in("in"));
+  EXPECT_TRUE(gtk_widget_get_visible(control(dialog, "Close")));
+}
+
+TEST_F(RenamerDialog, StopsWhenClosedDuringARun) {
+  open();
+  choose(renamer_combo(), "Numbering");
+  const Connection first_renamed = connect_signal(files.front(), "renamed", [this] {
+    run_when_idle(G_PRIORITY_DEFAULT, [this] { gtk_widget_destroy(GTK_WIDGET(dialog.get())); });
+  });
+  rename();
+  settle();
+  EXPECT_THAT(names_in("in"), ElementsAre("1. a.x", "b.x", "c.x"));
+  EXPECT_FALSE(dialog);
+}
+
+TEST_F(RenamerDialog, MovesRowsByDraggingAndRemovesThemFromTheMenu) {
+  open();
+  drag(on_row(2, 8), on_row(0));
+  ASSERT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "a.x", "b.x"}; }, 5s));
+
+  Source answer;
+  answer.start_timeout(10, [] {
+    GtkWidget* menu = gtk_grab_get_current();
+    if (!GTK_IS_MENU(menu))
+      return true;
+    screenshot("renamer-menu");
+    for (GtkWidget* item : children_of(menu))
+      if (texts_in(item) == "Remove File")
+        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, true);
+    return false;
+  });
+  click(on_row(1, 8), 3);
+  EXPECT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "b.x"}; }, 5s));
+}
+
+TEST_F(RenamerDialog, TakesDroppedFilesWhereTheyLand) {
+  open();
+  GtkWidget* source = gtk_window_new(GTK_WINDOW_POPUP);
+  gtk_window_move(GTK_WINDOW(source), 800, 600);
+  const GtkTargetEntry uris = target_entry("text/uri-list", 0);
+  gtk_drag_source_set(source, GDK_BUTTON1_MASK, &uris, 1, GDK_ACTION_COPY);
+  on_signal(source, "drag-data-get", [](GdkDragContext*, GtkSelectionData* data) {
+    const Strings dropped{make_file("d"), in_home("in/c.x"), in_home("missing"), make_file("e")};
+    const std::string list = "file://" + join(dropped, "\r\nfile://") + "\r\n";
+    gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
+                           reinterpret_cast<const guchar*>(list.data()), int(list.size()));
+  });
+  gtk_widget_show(source);
+  settle();
+
+  drag(centre_of(source), on_row(1));
+  ASSERT_TRUE(run_until([this] { return old_names().size() > 3; }, 5s));
+  EXPECT_THAT(old_names(), ElementsAre("a.x", "d", "e", "b.x", "c.x"));
+}
+
+class RenamerProcess : public RenamerDialog {
+protected:
+  RenamerProcess() { korvan_vfs_set_self_exe(self.path().c_str()); }
+
+  const RecordingProgram self{"self"};
+};
+
+TEST_F(RenamerProcess, TakesOverIfItStarts) {
+  korvan_preferences_set_value("in-new-process", true);
+  open();
+  EXPECT_FALSE(dialog);
+  ASSERT_TRUE(run_until([&] { return !self.runs().empty(); }));
+  EXPECT_THAT(self.runs()[0],
+              ElementsAre("-N", "--", "file://" + in_home("in/a.x"), testing::_, testing::_));
+
+  remove_tree(self.path());
+  open();
+  EXPECT_TRUE(dialog);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "support/controls.h"
+#include "support/plugins.h"
+#include "support/test.h"
+#include "window-and-dialogs/renamer/korvan-renamer-progress.h"
+
+namespace {
+
+class RenamerProgress : public testing::Test {
+protected:
+  void SetUp() override {
+    start_with_plugins();
+    progress = sink(KORVAN_RENAMER_PROGRESS(korvan_renamer_progress_new()));
+    for (const char* name : {"2", "3", "4", "taken"})
+      make_file(join_path("in", name), name);
+  }
+
+  // Returns what the error dialog said.
+  std::string run(std::initializer_list<std::pair<const char*, const char*>> renames,
+                  const char* button) const {
+    RenamerPairs pairs;
+    for (const auto& [from, to] : renames)
+      pairs.push_back({listed_file(join_path("in", from)), to});
+    const DialogAnswer answer([button](GtkDialog* dialog) { push(control(dialog, button)); });
+    korvan_renamer_progress_run(progress, pairs);
+    return answer.texts();
+  }
+
+  Ref<KorvanRenamerProgress> progress;
+};
+
+TEST_F(RenamerProgress, SkipsOrCancelsAtAFailure) {
+  EXPECT_THAT(run({{"2", "a"}, {"3", "taken"}, {"4", "b"}}, "Cancel"),
+              HasSubstr("Failed to rename \"3\" to \"taken\"."));
+  EXPECT_THAT(names_in("in"), ElementsAre("3", "4", "a", "taken"));
+  EXPECT_THAT(run({{"3", "taken"}, {"4", "b"}}, "Skip This File"), Not(HasSubstr("Revert")));
+  EXPECT_THAT(names_in("in"), ElementsAre("3", "a", "b", "taken"));
+  EXPECT_THAT(run({{"3", "taken"}}, "Close"), HasSubstr("exists"));
+  EXPECT_EQ(content_of("in/taken"), "taken");
+}
+
+TEST_F(RenamerProgress, RevertsAChainInEveryRun) {
+  for (int round = 0; round < 2; ++round) {
+    run({{"2", "1"}, {"3", "2"}, {"4", "taken"}}, "Revert Changes");
+    EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", "taken"));
+    EXPECT_EQ(content_of("in/2"), "2");
+  }
+}
+
+TEST_F(RenamerProgress, RevertsALaunchersTitle) {
+  const std::string entry = "[Desktop Entry]\nType=Application\nName=Title\nExec=true\n";
+  make_file("in/a.desktop", entry);
+  run({{"a.desktop", "Other"}, {"4", "taken"}}, "Revert Changes");
+  EXPECT_EQ(content_of("in/a.desktop"), entry);
+}
+
+} // namespace
