@@ -4,6 +4,7 @@
 #include "widgets/vyo-string.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -108,16 +109,16 @@ time_t korvan_util_time_from_rfc3339(const char* text) {
 void korvan_g_signal_handlers_disconnect_by_func(gpointer instance, GCallback function,
                                                  gpointer data) {
   g_signal_handlers_disconnect_matched(instance, by_function_and_data, 0, 0, nullptr,
-                                       reinterpret_cast<gpointer>(function), data);
+                                       std::bit_cast<gpointer>(function), data);
 }
 
 void korvan_g_signal_handlers_block_by_func(gpointer instance, GCallback function, gpointer data) {
   g_signal_handlers_block_matched(instance, by_function_and_data, 0, 0, nullptr,
-                                  reinterpret_cast<gpointer>(function), data);
+                                  std::bit_cast<gpointer>(function), data);
 }
 
 void korvan_g_signal_handlers_unblock_by_func(gpointer instance, GCallback function,
                                               gpointer data) {
   g_signal_handlers_unblock_matched(instance, by_function_and_data, 0, 0, nullptr,
-                                    reinterpret_cast<gpointer>(function), data);
+                                    std::bit_cast<gpointer>(function), data);
 }
