@@ -1,0 +1,114 @@
+// The file operations against the command-line tools.
+#include "bench/support/bench.h"
+#include "vfs/jobs/korvan-vfs-operations.h"
+#include "vfs/korvan-vfs.h"
+#include "vfs/monitor/monitor-watch.h"
+
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t large_file_size = size_t{1} << 30;
+constexpr size_t small_file_size = 4096;
+constexpr int folder_count = 200;
+constexpr int files_per_folder = 100;
+
+struct Library {
+  Library() { korvan_vfs_init(); }
+  ~Library() { korvan_vfs_shutdown(); }
+};
+
+Ref<KorvanVfsPath> path_of(const char* name) {
+  return korvan_vfs_path_new(in_home(name).c_str(), nullptr);
+}
+
+Seconds timed_job(const std::function<Ref<KorvanVfsJob>()>& launch) {
+  return timed([&] {
+    bool finished = false;
+    on_signal(launch().get(), "finished", [&] { finished = true; });
+    while (!finished)
+      g_main_context_iteration(nullptr, TRUE);
+  });
+}
+
+void make_small_files(const char* root) {
+  const std::string content(small_file_size, 'x');
+  for (int folder = 0; folder < folder_count; ++folder)
+    for (int file = 0; file < files_per_folder; ++file)
+      make_file(format_text("%s/%d/%d", root, folder, file), content);
+}
+
+// Neither side should pay for writing out what the other has left in memory.
+Trial after(const std::function<void()>& prepare, const Trial& trial) {
+  return [=] {
+    prepare();
+    sync();
+    return trial();
+  };
+}
+
+void compare_copies(const char* what, double bound, const char* source) {
+  const auto clear = [] { remove_tree("copy"); };
+  const auto ours = [&] {
+    return korvan_vfs_copy_file(path_of(source).get(), path_of("copy").get(), nullptr);
+  };
+  compare(what, bound, after(clear, [&] { return timed_job(ours); }),
+          after(clear, [&] { return timed_command({"cp", "-r", in_home(source), in_home("copy")}); }));
+  clear();
+}
+
+Seconds timed_removal(int count, bool into_trash) {
+  make_large_folder("watched", count);
+  const Ref<KorvanVfsPath> folder = path_of("watched");
+  const Ref<KorvanVfsPath> trash = korvan_vfs_path_get_for_trash();
+  RefList<KorvanVfsPath> files;
+  RefList<KorvanVfsPath> entries;
+  for (const std::string& name : names_in("watched")) {
+    files.push_back(korvan_vfs_path_relative(folder, name.c_str()));
+    entries.push_back(korvan_vfs_path_relative(trash, name.c_str()));
+  }
+
+  MonitorWatch watch;
+  watch.WATCH(folder, [](auto...) {});
+  const Seconds time = timed_job([&] {
+    return into_trash ? korvan_vfs_move_files(files, entries, nullptr)
+                      : korvan_vfs_unlink_files(files, nullptr);
+  });
+  remove_tree(join_path(g_get_user_data_dir(), "Trash"));
+  return time;
+}
+
+} // namespace
+
+MEASURE(large_copy) {
+  const Library library;
+  make_file("large", std::string(large_file_size, 'x'));
+  compare_copies("Copy 1 GiB, against cp", 1.15, "large");
+  remove_tree("large");
+}
+
+MEASURE(small_files) {
+  const Library library;
+  make_small_files("tree");
+  compare_copies("Copy 20,000 files of 4 KiB, against cp -r", 1.5, "tree");
+
+  const auto count = [] {
+    return korvan_vfs_deep_count(path_of("tree").get(), KORVAN_VFS_DEEP_COUNT_FLAGS_NONE, nullptr);
+  };
+  compare(
+      "Count them, against du -s", 1.5, [&] { return timed_job(count); },
+      [] { return timed_command({"du", "-s", in_home("tree")}); });
+
+  const auto fill = [] { make_small_files("doomed"); };
+  const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
+  compare("Delete them, against rm -r", 1.5, after(fill, [&] { return timed_job(remove); }),
+          after(fill, [] { return timed_command({"rm", "-r", in_home("doomed")}); }));
+}
+
+MEASURE(watched_folder) {
+  const Library library;
+  check_scaling("Delete the files of a watched folder",
+                [](int count) { return timed_removal(count, false); });
+  check_scaling("Trash the files of a watched folder",
+                [](int count) { return timed_removal(count, true); });
+}

@@ -1,0 +1,164 @@
+// Whichever file-system call fails, and wherever the user cancels, nothing is lost, nothing is left
+// half done, and nothing looks like success that is not.
+#include "faults.h"
+#include "job-fixture.h"
+
+#include <cerrno>
+#include <future>
+
+namespace {
+
+const Tree new_tree = {{"tree", "/"},
+                       {"tree/big", std::string(10'000, 'n')},
+                       {"tree/empty", ""},
+                       {"tree/link", "-> big"},
+                       {"tree/sub", "/"},
+                       {"tree/sub/one", "first"},
+                       {"tree/sub/two", "second"}};
+
+// A file meets a file, a link meets a file, a file meets a link and a folder meets a file.
+const Tree old_tree = {{"tree", "/"},
+                       {"tree/big", std::string(9'000, 'o')},
+                       {"tree/empty", "-> nowhere"},
+                       {"tree/link", "old link"},
+                       {"tree/sub", "old sub"}};
+
+enum class Place { home, other_disk, trash };
+
+struct Scenario {
+  const char* name;
+  bool move;
+  Place from;
+  Place to;
+  bool replaces = false;
+};
+
+const Scenario scenarios[] = {
+    {"Copy", false, Place::home, Place::home},
+    {"Replace", false, Place::home, Place::home, true},
+    {"ReplaceAcrossDisks", false, Place::home, Place::other_disk, true},
+    {"Move", true, Place::home, Place::home},
+    {"MoveAcrossDisks", true, Place::home, Place::other_disk},
+    {"MoveAndReplace", true, Place::other_disk, Place::home, true},
+    {"Trash", true, Place::home, Place::trash},
+    {"TrashAcrossDisks", true, Place::other_disk, Place::trash},
+    {"Restore", true, Place::trash, Place::home},
+    {"RestoreAcrossDisks", true, Place::trash, Place::other_disk, true},
+};
+
+bool holds(const Tree& tree, const Tree::value_type& entry) {
+  const auto found = tree.find(entry.first);
+  return found != tree.end() && found->second == entry.second;
+}
+
+class FaultInjection : public JobTest, public testing::WithParamInterface<Scenario> {
+protected:
+  // `code` 0 cancels instead of failing. False once the job ends before the call of that number.
+  bool run_with_fault(int call_number, int code) {
+    arrange();
+    std::promise<KorvanVfsJob*> launched;
+    const Fault fault(call_number, [&] {
+      if (code == 0)
+        korvan_vfs_job_cancel(launched.get_future().get());
+      return code;
+    });
+    const Ref<KorvanVfsJob> job = (scenario.move ? korvan_vfs_move_files : korvan_vfs_copy_files)(
+        paths_of({tree_in(scenario.from, source)}), paths_of({tree_in(scenario.to, target)}),
+        nullptr);
+    launched.set_value(job);
+    const Transcript said = finish(job, {yes});
+
+    const std::string struck = Fault::struck_call();
+    SCOPED_TRACE(format_text("call %d, %s, errno %d", call_number, struck.c_str(), code));
+    expect_nothing_lost();
+    expect_nothing_partial(struck, said);
+    expect_records_match();
+    if (said.quiet() && !korvan_vfs_job_cancelled(job))
+      expect_done();
+    if (struck.empty() || code == 0) {
+      EXPECT_TRUE(said.quiet());
+    }
+    return !struck.empty() && !HasFailure();
+  }
+
+private:
+  std::string folder_for(Place place, const char* name) const {
+    if (place == Place::trash)
+      return join_path(trash, "files");
+    return place == Place::home ? in_home(name) : join_path(other_disk, name);
+  }
+
+  static std::string tree_in(Place place, const std::string& folder) {
+    return place == Place::trash ? "trash:///0-tree" : join_path(folder, "tree");
+  }
+
+  void arrange() const {
+    for (const std::string& folder : {source, target, trash})
+      remove_tree(folder);
+    make_tree(source, new_tree);
+    if (scenario.to != Place::trash)
+      make_tree(target, before);
+    if (scenario.from == Place::trash)
+      make_file(record, "[Trash Info]\nPath=/tree\nDeletionDate=2020-01-01T00:00:00\n");
+  }
+
+  void expect_nothing_lost() const {
+    const Tree at_source = tree_at(source);
+    const Tree at_target = tree_at(target);
+    for (const auto& entry : new_tree)
+      EXPECT_TRUE(holds(at_source, entry) || (scenario.move && holds(at_target, entry)))
+          << entry.first << " is lost";
+    for (const auto& entry : before)
+      EXPECT_TRUE(holds(at_target, entry) || holds(at_target, *new_tree.find(entry.first)))
+          << entry.first << " is neither old nor new";
+  }
+
+  void expect_nothing_partial(const std::string& struck, const Transcript& said) const {
+    const Tree at_target = tree_at(target);
+    for (const auto& entry : at_target) {
+      const bool old_file_would_not_go = struck == "unlink" && entry.second == "old sub";
+      EXPECT_TRUE(holds(new_tree, entry) || holds(before, entry) || old_file_would_not_go)
+          << entry.first << " is left over";
+    }
+    // Unless the user has skipped some of it, a folder takes a file's place only when complete.
+    if (scenario.replaces && said.questions.empty() && at_target.at("tree/sub") == "/") {
+      EXPECT_TRUE(at_target.contains("tree/sub/one") && at_target.contains("tree/sub/two"));
+    }
+  }
+
+  void expect_records_match() const {
+    const bool has_object = exists(join_path(trash, "files/tree"));
+    if (has_object) {
+      EXPECT_THAT(content_of(record), HasSubstr("DeletionDate="));
+    } else if (scenario.to == Place::trash) {
+      EXPECT_FALSE(exists(record));
+    }
+  }
+
+  void expect_done() const {
+    EXPECT_TRUE(tree_at(target) == new_tree);
+    EXPECT_TRUE(tree_at(source) == (scenario.move ? Tree() : new_tree));
+  }
+
+  const Scenario scenario = GetParam();
+  const std::string other_disk = other_file_system();
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  const std::string record = join_path(trash, "info/tree.trashinfo");
+  const std::string source = folder_for(scenario.from, "source");
+  const std::string target = folder_for(scenario.to, "target");
+  const Tree before = scenario.replaces ? old_tree : Tree();
+};
+
+TEST_P(FaultInjection, LosesNothing) {
+  for (const int code : {ENOSPC, EIO, 0}) {
+    int call_number = 1;
+    while (run_with_fault(call_number, code))
+      ++call_number;
+    ASSERT_GT(call_number, 1) << "the worker's calls are not intercepted";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, FaultInjection, testing::ValuesIn(scenarios),
+                         [](const auto& row) { return row.param.name; });
+
+} // namespace

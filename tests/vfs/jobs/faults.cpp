@@ -1,0 +1,181 @@
+#include "faults.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// Short transfers give a small file several moments at which it is partly written.
+constexpr size_t longest_transfer = 4096;
+
+std::atomic<bool> armed = false;
+std::atomic<bool> has_rename_flags = true;
+
+struct Plan {
+  int calls_left = 0;
+  std::function<int()> strike;
+  std::string struck_call;
+  // A disk that has failed the kernel's copy fails the write that tries again, too.
+  int next_write_code = 0;
+};
+
+std::mutex plan_lock;
+Plan plan;
+// The strike may itself call what is interposed here.
+thread_local bool striking = false;
+
+bool in_armed_worker() {
+  return armed && !striking && gettid() != getpid();
+}
+
+// Sets errno when the call is to fail.
+bool fails(std::string_view call) {
+  if (!in_armed_worker())
+    return false;
+  const std::lock_guard lock(plan_lock);
+  int code = call == "write" ? std::exchange(plan.next_write_code, 0) : 0;
+  if (--plan.calls_left == 0) {
+    striking = true;
+    plan.struck_call = call;
+    code = plan.strike();
+    striking = false;
+    if (call == "copy_file_range")
+      plan.next_write_code = code;
+  }
+  if (code != 0)
+    errno = code;
+  return code != 0;
+}
+
+// The main loop is woken through a descriptor too.
+bool is_file(int fd) {
+  struct stat status {};
+  return in_armed_worker() && fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+size_t shortened(size_t length) {
+  return in_armed_worker() ? std::min(length, longest_transfer) : length;
+}
+
+} // namespace
+
+Fault::Fault(int call_number, std::function<int()> strike) {
+  const std::lock_guard lock(plan_lock);
+  plan = {call_number, std::move(strike), {}, 0};
+  armed = true;
+}
+
+Fault::~Fault() {
+  armed = false;
+}
+
+std::string Fault::struck_call() {
+  const std::lock_guard lock(plan_lock);
+  return plan.struck_call;
+}
+
+void forget_rename_flags() {
+  has_rename_flags = false;
+}
+
+// With large-file support the headers give some functions the symbol NAME64.
+#define REAL(function, suffix) reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function suffix))
+
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const mode_t mode = flags & O_CREAT ? va_arg(arguments, mode_t) : 0;
+  va_end(arguments);
+  return fails("open") ? -1 : REAL(open, "64")(path, flags, mode);
+}
+
+// What was still on its way to the disk is lost.
+int close(int fd) {
+  if (!is_file(fd) || !fails("close"))
+    return REAL(close, "")(fd);
+  const int code = errno;
+  std::ignore = ftruncate(fd, 1);
+  REAL(close, "")(fd);
+  errno = code;
+  return -1;
+}
+
+ssize_t read(int fd, void* buffer, size_t length) {
+  return is_file(fd) && fails("read") ? -1 : REAL(read, "")(fd, buffer, shortened(length));
+}
+
+ssize_t write(int fd, const void* buffer, size_t length) {
+  return is_file(fd) && fails("write") ? -1 : REAL(write, "")(fd, buffer, length);
+}
+
+ssize_t copy_file_range(int from, off64_t* from_at, int to, off64_t* to_at, size_t length, unsigned flags) {
+  return fails("copy_file_range") ? -1 : REAL(copy_file_range, "")(from, from_at, to, to_at, shortened(length), flags);
+}
+
+int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept {
+  if (flags != 0 && !has_rename_flags) {
+    errno = EINVAL;
+    return -1;
+  }
+  return fails("renameat2") ? -1 : REAL(renameat2, "")(from_folder, from, to_folder, to, flags);
+}
+
+int rename(const char* from, const char* to) noexcept {
+  return fails("rename") ? -1 : REAL(rename, "")(from, to);
+}
+
+int stat(const char* path, struct stat* status) noexcept {
+  return fails("stat") ? -1 : REAL(stat, "64")(path, status);
+}
+
+int lstat(const char* path, struct stat* status) noexcept {
+  return fails("lstat") ? -1 : REAL(lstat, "64")(path, status);
+}
+
+int mkdir(const char* path, mode_t mode) noexcept {
+  return fails("mkdir") ? -1 : REAL(mkdir, "")(path, mode);
+}
+
+int symlink(const char* content, const char* path) noexcept {
+  return fails("symlink") ? -1 : REAL(symlink, "")(content, path);
+}
+
+ssize_t readlink(const char* path, char* buffer, size_t size) noexcept {
+  return fails("readlink") ? -1 : REAL(readlink, "")(path, buffer, size);
+}
+
+int unlink(const char* path) noexcept {
+  return fails("unlink") ? -1 : REAL(unlink, "")(path);
+}
+
+int rmdir(const char* path) noexcept {
+  return fails("rmdir") ? -1 : REAL(rmdir, "")(path);
+}
+
+int remove(const char* path) noexcept {
+  return fails("remove") ? -1 : REAL(remove, "")(path);
+}
+
+DIR* opendir(const char* path) {
+  return fails("opendir") ? nullptr : REAL(opendir, "")(path);
+}
+
+dirent* readdir(DIR* folder) {
+  return fails("readdir") ? nullptr : REAL(readdir, "64")(folder);
+}
+}
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)

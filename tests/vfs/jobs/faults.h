@@ -1,0 +1,22 @@
+// This test program puts its own file-system calls in front of the C library's, so that any one of
+// those that a job's worker makes can go wrong.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Fault {
+public:
+  // `strike` runs in the worker at its call of that number, counted from 1, and returns the errno
+  // that the call is to fail with, or 0 to let it through.
+  Fault(int call_number, std::function<int()> strike);
+  Fault(const Fault&) = delete;
+  Fault& operator=(const Fault&) = delete;
+  ~Fault();
+
+  // Empty while the worker has not come that far.
+  static std::string struck_call();
+};
+
+// From now on renameat2() knows no flags, as on many network file systems.
+void forget_rename_flags();

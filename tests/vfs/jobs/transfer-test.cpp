@@ -1,0 +1,182 @@
+#include "faults.h"
+#include "job-fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <cerrno>
+
+namespace {
+
+using Transfer = JobTest;
+
+TEST_F(Transfer, CopiesATreeWithItsModesAndTimesWhateverItsIndexSays) {
+  const Tree tree = {{"this-directory-raw-index", "listed\n"},
+                     {"unlisted\n\xff", std::string(5'000'000, 'x')},
+                     {"loop", "-> loop"},
+                     {"sub", "/"},
+                     {"sub/script", "#!/bin/sh"}};
+  make_tree("from", tree);
+  chmod(in_home("from/sub/script").c_str(), 0750);
+  const utimbuf times{1'000'000'000, 1'200'000'000};
+  utime(in_home("from/sub/script").c_str(), &times);
+
+  const Transcript said = run_copy("from", "to");
+  EXPECT_TRUE(said.quiet());
+  EXPECT_THAT(said.new_files, ElementsAre("to"));
+  EXPECT_TRUE(tree_at("to") == tree);
+  struct stat status {};
+  stat(in_home("to/sub/script").c_str(), &status);
+  EXPECT_EQ(status.st_mode & ALLPERMS, 0750);
+  EXPECT_EQ(status.st_mtime, times.modtime);
+}
+
+TEST_F(Transfer, MakesFifosAnewRefusesSocketsAndReadsFilesThatMisstateTheirSize) {
+  mkfifo(in_home("fifo").c_str(), 0600);
+  mknod(in_home("socket").c_str(), S_IFSOCK | 0600, 0);
+
+  EXPECT_TRUE(run_copy("fifo", "fifo2").quiet());
+  EXPECT_TRUE(exists("fifo2"));
+  EXPECT_THAT(run_copy("socket", "socket2", {yes}).questions,
+              ElementsAre("Failed to copy \"" + in_home("socket") + "\" to \"" + in_home("socket2") +
+                          "\": Special files cannot be copied.\n\nDo you want to skip it?"));
+  run_copy("/proc/version", "version");
+  EXPECT_THAT(content_of("version"), HasSubstr("Linux"));
+}
+
+TEST_F(Transfer, CopiesOntoThemselvesGetNewNames) {
+  make_file("a.txt", "text");
+  make_file("folder/inner");
+  for (const auto& [source, copy] : {std::pair{"a.txt", "copy of a.txt"},
+                                     {"a.txt", "another copy of a.txt"},
+                                     {"copy of a.txt", "third copy of a.txt"},
+                                     {"third copy of a.txt", "4th copy of a.txt"},
+                                     {"4th copy of a.txt", "5th copy of a.txt"},
+                                     {"folder", "copy of folder"},
+                                     {"folder", "another copy of folder"}})
+    EXPECT_THAT(run_copy(source, source).new_files, ElementsAre(copy));
+  EXPECT_EQ(content_of("5th copy of a.txt"), "text");
+  EXPECT_THAT(names_in("another copy of folder"), ElementsAre("inner"));
+}
+
+TEST_F(Transfer, NeverReplacesTheSourceItself) {
+  make_tree("real", {{"only", "precious"}});
+  make_link("alias", "real");
+  make_link("links/only", in_home("real/only"));
+
+  EXPECT_TRUE(run_move("real/only", "alias/only", {yes}).quiet());
+  EXPECT_THAT(run_copy("real/only", "alias/only", {yes}).new_files,
+              ElementsAre("alias/copy of only"));
+  EXPECT_THAT(run_copy("links/only", "real/only", {yes}).questions,
+              ElementsAre(HasSubstr("are the same file")));
+  EXPECT_THAT(run_move("links/only", "real/only", {yes}).questions,
+              ElementsAre(HasSubstr("are the same file")));
+  EXPECT_THAT(finish(korvan_vfs_link_files(paths_of({"links/only"}), paths_of({"real/only"}), nullptr),
+                     {yes})
+                  .errors,
+              ElementsAre(HasSubstr("are the same file")));
+  EXPECT_EQ(tree_at("real"), (Tree{{"only", "precious"}, {"copy of only", "precious"}}));
+}
+
+TEST_F(Transfer, RefusesToMoveAFolderIntoItself) {
+  const Tree tree = {{"file", "text"}, {"sub", "/"}};
+  make_tree("top", tree);
+  make_link("alias", "top/sub");
+  for (const char* target : {"top/top", "top/sub/top", "alias/top", "alias"}) {
+    EXPECT_THAT(run_move("top", target, {yes}).errors, ElementsAre(HasSubstr("into itself")));
+    EXPECT_EQ(tree_at("top"), tree) << target;
+  }
+
+  // Merged into its own parent, the innermost folder would land on the one that is moving.
+  make_tree("a/a", {{"a/f", "inner"}, {"f", "outer"}});
+  EXPECT_THAT(run_move("a/a", "a", {yes}).questions, ElementsAre(HasSubstr("into itself")));
+  EXPECT_EQ(content_of("a/f") + content_of("a/a/a/f"), "outerinner");
+}
+
+TEST_F(Transfer, AMoveAsksBeforeItTakesAnyExistingName) {
+  for (const bool has_rename_flags : {true, false}) {
+    if (!has_rename_flags)
+      forget_rename_flags();
+    remove_tree("work");
+    make_tree("work", {{"file", "text"}, {"dangling", "-> nowhere"}, {"folder/inner", "text"}});
+
+    EXPECT_THAT(run_move("work/file", "work/dangling", {no}).replace_questions,
+                ElementsAre("dangling"));
+    EXPECT_THAT(run_move("work/file", "work/free").new_files, ElementsAre("work/free"));
+    EXPECT_TRUE(run_move("work/folder", "work/moved").quiet());
+    EXPECT_EQ(tree_at("work"), (Tree{{"free", "text"},
+                                     {"dangling", "-> nowhere"},
+                                     {"moved", "/"},
+                                     {"moved/inner", "text"}}));
+  }
+}
+
+TEST_F(Transfer, AMergingMoveKeepsWhatWasSkippedWithoutAFurtherQuestion) {
+  make_tree("from", {{"clash", "new"}, {"other", "new"}});
+  make_tree("to", {{"clash", "old"}});
+
+  EXPECT_TRUE(run_move("from", "to", {no}).quiet());
+  EXPECT_EQ(tree_at("from"), (Tree{{"clash", "new"}}));
+  EXPECT_EQ(tree_at("to"), (Tree{{"clash", "old"}, {"other", "new"}}));
+}
+
+TEST_F(Transfer, AFileReplacesAFolderOnlyIfThatIsEmpty) {
+  make_tree("work", {{"file", "text"}, {"empty", "/"}, {"full/inner", "kept"}});
+  EXPECT_TRUE(run_copy("work/file", "work/empty", {yes}).quiet());
+  EXPECT_THAT(run_move("work/file", "work/full", {yes}).questions,
+              ElementsAre(HasSubstr("Failed to remove \"full\"")));
+  EXPECT_EQ(tree_at("work"),
+            (Tree{{"file", "text"}, {"empty", "text"}, {"full", "/"}, {"full/inner", "kept"}}));
+}
+
+TEST_F(Transfer, AsksAgainOnRetryWhenASourceWillNotGo) {
+  become_unprivileged();
+  make_file("locked/file", "text");
+  chmod(in_home("locked").c_str(), 0500);
+
+  const Transcript said = run_move("locked/file", "file", {retry, yes});
+  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("Failed to remove \"file\": Permission denied"),
+                                          HasSubstr("Failed to remove")));
+  EXPECT_EQ(content_of("locked/file") + content_of("file"), "texttext");
+}
+
+TEST_F(Transfer, AFullDiskEndsTheJobWithOneErrorThatNamesTheRealTarget) {
+  const auto sources = paths_of({make_file("a", "new"), make_file("b", "new")});
+  const auto targets = paths_of({make_file("to/a", "old"), "to/b"});
+  for (int call = 1; call < 1000; ++call) {
+    const Fault fault(call, [] { return ENOSPC; });
+    const Transcript said = finish(korvan_vfs_copy_files(sources, targets, nullptr), {yes});
+    if (Fault::struck_call() == "copy_file_range") {
+      EXPECT_THAT(said.errors, ElementsAre(HasSubstr("Failed to write data to \"" + in_home("to/a") +
+                                                     "\" (No space left on device)")));
+      EXPECT_EQ(tree_at("to"), (Tree{{"a", "old"}}));
+      return;
+    }
+    remove_tree("to");
+    make_file("to/a", "old");
+  }
+  FAIL() << "nothing was ever copied";
+}
+
+TEST_F(Transfer, ReportsProgressInBytes) {
+  const auto sources = paths_of({make_file("a", std::string(300, 'a')), make_file("b", std::string(100, 'b'))});
+  const auto job = korvan_vfs_copy_files(sources, paths_of({"a2", make_file("b2")}), nullptr);
+  double percent = 0;
+  on_signal(job, "percent", [&](double value) { percent = value; });
+  // The question about the second file holds the worker until the progress has arrived.
+  finish(job, {cancel});
+  EXPECT_EQ(percent, 75);
+}
+
+TEST_F(Transfer, RefusesRootsAndDotNames) {
+  const std::string home = "file://" + in_home();
+  for (const std::string& bad : Strings{"/", "trash:///", home + "/..", home + "/."}) {
+    Error error;
+    EXPECT_FALSE(korvan_vfs_copy_files(paths_of({bad}), paths_of({"x"}), error.out())) << bad;
+    EXPECT_FALSE(korvan_vfs_move_files(paths_of({"x"}), paths_of({bad}), error.out())) << bad;
+    EXPECT_TRUE(error.matches(bad.ends_with('.') ? G_FILE_ERROR_INVAL : G_FILE_ERROR_NOSYS));
+  }
+}
+
+} // namespace

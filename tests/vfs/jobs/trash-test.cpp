@@ -1,0 +1,158 @@
+#include "job-fixture.h"
+#include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
+#include "vfs/monitor/monitor-watch.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+using testing::MatchesRegex;
+
+struct Trash : JobTest {
+  static std::string in_trash(const char* name) {
+    return join_path(join_path(g_get_user_data_dir(), "Trash"), name);
+  }
+
+  // Returns the new entry's URI.
+  static std::string trash(const std::string& name) {
+    const Transcript said = run_move(name, "trash:///any");
+    return said.new_files.empty() ? "" : said.new_files.front();
+  }
+
+  static Ref<KorvanVfsInfo> info_of(const std::string& uri) {
+    return korvan_vfs_info_new_for_path(path_of(uri).get(), nullptr);
+  }
+
+  static std::string original_of(KorvanVfsInfo* info) {
+    Error error;
+    const OptionalText original = korvan_vfs_info_get_metadata(
+        info, KORVAN_VFS_INFO_METADATA_TRASH_ORIGINAL_PATH, error.out());
+    return original.value_or(error.message());
+  }
+
+  static RefList<KorvanVfsInfo> entries() {
+    return korvan_vfs_io_listdir_fast(path_of("trash:///").get(), nullptr).value();
+  }
+};
+
+TEST_F(Trash, WritesARecordAndFindsAFreeName) {
+  EXPECT_EQ(trash(make_file("a b", "first")), "trash:///0-a%20b");
+  EXPECT_THAT(content_of(in_trash("info/a b.trashinfo")),
+              MatchesRegex("\\[Trash Info]\nPath=" + in_home("a%20b") +
+                           "\nDeletionDate=[0-9]{4}-..-..T..:..:..\n"));
+  EXPECT_EQ(mode_of(in_trash("info")), 0700);
+  EXPECT_EQ(mode_of(in_trash("files")), 0700);
+
+  make_file(in_trash("files/a b$1"), "without a record");
+  EXPECT_EQ(trash(make_file("a b", "second")), "trash:///0-a%20b$2");
+  EXPECT_EQ(tree_at(in_trash("files")),
+            (Tree{{"a b", "first"}, {"a b$1", "without a record"}, {"a b$2", "second"}}));
+}
+
+TEST_F(Trash, EntriesShowTheirOriginalNames) {
+  for (const std::string& name : Strings{"plain", "grüße", "bad\xff", std::string(255, 'n')}) {
+    const Ref<KorvanVfsInfo> info = info_of(trash(make_file(name)));
+    ASSERT_TRUE(info) << name;
+    EXPECT_EQ(info->display_name, display_file_name(name));
+    EXPECT_EQ(original_of(info), in_home(name));
+  }
+}
+
+TEST_F(Trash, ReadsRelativeRecordsAndRefusesEscapedSlashes) {
+  make_file(in_trash("files/folder/inner"));
+  make_file(in_trash("info/folder.trashinfo"), "[Trash Info]\nPath=work/old%20name\n");
+  EXPECT_EQ(original_of(info_of("trash:///0-folder/inner").get()), in_home("work/old name/inner"));
+
+  make_file(in_trash("info/folder.trashinfo"), "[Trash Info]\nPath=a%2Fb\n");
+  EXPECT_EQ(original_of(info_of("trash:///0-folder").get()), "Invalidly escaped characters");
+  EXPECT_STREQ(info_of("trash:///0-folder")->display_name, "0-folder");
+}
+
+TEST_F(Trash, PathsCannotLeadOutOfIt) {
+  for (const char* uri : {"trash:///", "trash:///x", "trash:///0-", "trash:///-x", "trash:///0-..",
+                          "trash:///0-.", "trash:///0-a/..", "trash:///0-a/../../b"}) {
+    Error error;
+    EXPECT_FALSE(_korvan_vfs_trash_translate(path_of(uri).get(), error.out())) << uri;
+    EXPECT_THAT(error.message(), HasSubstr("does not refer to a valid resource in the trash"));
+  }
+  EXPECT_FALSE(_korvan_vfs_trash_translate(path_of("trash:///4294967296-a").get(), nullptr));
+}
+
+TEST_F(Trash, RefusesWhatMakesNoSense) {
+  const std::string entry = trash(make_file("file"));
+  EXPECT_THAT(run_move(entry, "trash:///other").questions,
+              ElementsAre(HasSubstr("Cannot move or copy files within the trash")));
+  EXPECT_THAT(run_move(g_get_user_data_dir(), "trash:///data").errors,
+              ElementsAre(HasSubstr("into itself")));
+  EXPECT_THAT(names_in(in_trash("info")), ElementsAre("file.trashinfo"));
+
+  Error error;
+  EXPECT_FALSE(korvan_vfs_create_file(path_of(entry).get(), error.out()));
+  EXPECT_STREQ(error.message(), "Operation not supported");
+}
+
+TEST_F(Trash, ARecordGoesOnlyWithItsObject) {
+  become_unprivileged();
+  make_file("stuck/locked/file");
+  chmod(in_home("stuck/locked").c_str(), 0500);
+  make_file("loose/file");
+  trash("stuck");
+  trash("loose");
+
+  EXPECT_TRUE(run_copy("trash:///0-loose", "copy").quiet());
+  EXPECT_TRUE(run_move("trash:///0-loose/file", "file").quiet());
+  EXPECT_TRUE(exists("copy/file") && exists("file") && exists(in_trash("info/loose.trashinfo")));
+
+  EXPECT_FALSE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr), {yes}).quiet());
+  EXPECT_THAT(names_in(in_trash("files")), ElementsAre("stuck"));
+  EXPECT_THAT(names_in(in_trash("info")), ElementsAre("stuck.trashinfo"));
+}
+
+TEST_F(Trash, ThePollNoticesChangesWithinOneSecond) {
+  const auto change_at = [](const char* name, long nanoseconds) {
+    make_file(in_trash(name));
+    const timespec times[] = {{1000, nanoseconds}, {1000, nanoseconds}};
+    utimensat(AT_FDCWD, in_trash("files").c_str(), times, 0);
+  };
+  EXPECT_STREQ(info_of("trash:///")->custom_icon, "gnome-fs-trash-empty");
+  change_at("files/one", 1);
+  EXPECT_STREQ(info_of("trash:///")->custom_icon, "gnome-fs-trash-full");
+
+  bool changed = false;
+  MonitorWatch watch;
+  watch.WATCH(path_of("trash:///").get(), [&](auto...) { changed = true; });
+  change_at("files/two", 2);
+  EXPECT_TRUE(run_until([&] { return changed; }));
+}
+
+TEST_F(Trash, TrashCliListsAndRestoresWhatWeTrash) {
+  const std::string file = make_file("work/grüße 100% #1", "text");
+  trash(file);
+
+  EXPECT_THAT(run_command({"trash-list"}).output, HasSubstr(" " + file + "\n"));
+  run_command({"sh", "-c", "echo 0 | trash-restore"}, in_home("work").c_str());
+  EXPECT_EQ(content_of(file), "text");
+  EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(Trash, WeListAndRestoreWhatTrashCliTrashes) {
+  const std::string folder = in_home("grüße 100% #1");
+  for (const char* content : {"first", "second"}) {
+    make_file(join_path(folder, "inner"), content);
+    ASSERT_EQ(run_command({"trash-put", folder}).status, 0);
+  }
+
+  Strings restored;
+  for (KorvanVfsInfo* entry : entries()) {
+    EXPECT_STREQ(entry->display_name, "grüße 100% #1");
+    EXPECT_TRUE(run_move(korvan_vfs_path_dup_uri(entry->path), original_of(entry)).quiet());
+    restored.push_back(content_of(join_path(folder, "inner")));
+    remove_tree(folder);
+  }
+  EXPECT_THAT(restored, UnorderedElementsAre("first", "second"));
+  EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+}
+
+} // namespace
