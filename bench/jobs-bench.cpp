@@ -68,8 +68,7 @@ Seconds timed_removal(int count, bool into_trash) {
     entries.push_back(korvan_vfs_path_relative(trash, name.c_str()));
   }
 
-  MonitorWatch watch;
-  watch.WATCH(folder, [](auto...) {});
+  const MonitorWatch watch = MonitorWatch::directory(folder, [](auto...) {});
   const Seconds time = timed_job([&] {
     return into_trash ? korvan_vfs_move_files(files, entries, nullptr)
                       : korvan_vfs_unlink_files(files, nullptr);
