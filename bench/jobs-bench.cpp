@@ -1,7 +1,7 @@
 // The file operations against the command-line tools.
 #include "bench/support/bench.h"
+#include "support/vfs-library.h"
 #include "vfs/jobs/korvan-vfs-operations.h"
-#include "vfs/korvan-vfs.h"
 #include "vfs/monitor/monitor-watch.h"
 
 #include <unistd.h>
@@ -12,15 +12,6 @@ constexpr size_t large_file_size = size_t{1} << 30;
 constexpr size_t small_file_size = 4096;
 constexpr int folder_count = 200;
 constexpr int files_per_folder = 100;
-
-struct Library {
-  Library() { korvan_vfs_init(); }
-  ~Library() { korvan_vfs_shutdown(); }
-};
-
-Ref<KorvanVfsPath> path_of(const char* name) {
-  return korvan_vfs_path_new(in_home(name).c_str(), nullptr);
-}
 
 Seconds timed_job(const std::function<Ref<KorvanVfsJob>()>& launch) {
   return timed([&] {
@@ -80,14 +71,14 @@ Seconds timed_removal(int count, bool into_trash) {
 } // namespace
 
 MEASURE(large_copy) {
-  const Library library;
+  const VfsLibrary library;
   make_file("large", std::string(large_file_size, 'x'));
   compare_copies("Copy 1 GiB, against cp", 1.15, "large");
   remove_tree("large");
 }
 
 MEASURE(small_files) {
-  const Library library;
+  const VfsLibrary library;
   make_small_files("tree");
   compare_copies("Copy 20,000 files of 4 KiB, against cp -r", 1.5, "tree");
 
@@ -105,7 +96,7 @@ MEASURE(small_files) {
 }
 
 MEASURE(watched_folder) {
-  const Library library;
+  const VfsLibrary library;
   check_scaling("Delete the files of a watched folder",
                 [](int count) { return timed_removal(count, false); });
   check_scaling("Trash the files of a watched folder",

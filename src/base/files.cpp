@@ -182,6 +182,14 @@ bool rename_without_replacing(const char* from, const char* to) {
   return (errno == EINVAL || errno == ENOSYS) && rename_over_placeholder(from, to);
 }
 
+const dirent* next_entry(DIR* folder) {
+  errno = 0;
+  const dirent* entry = readdir(folder);
+  while (entry && is_dot_name(entry->d_name))
+    entry = readdir(folder);
+  return entry;
+}
+
 std::string display_file_name(const std::string& name) {
   return take_text(g_filename_display_name(name.c_str()));
 }

@@ -76,6 +76,9 @@ inline bool is_dot_name(std::string_view name) {
   return name == "." || name == "..";
 }
 
+// Passes over "." and "..". Null at the end, with errno set when that is a failure.
+const dirent* next_entry(DIR* folder);
+
 // A file name, which may hold any bytes, as UTF-8.
 std::string display_file_name(const std::string& name);
 

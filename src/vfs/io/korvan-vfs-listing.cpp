@@ -15,7 +15,7 @@ namespace {
 constexpr char raw_index_name[] = "this-directory-raw-index";
 
 bool is_entry_name(std::string_view name) {
-  return !name.empty() && name != "." && name != "..";
+  return !name.empty() && !is_dot_name(name);
 }
 
 Ref<KorvanVfsPath> hinted_child(KorvanVfsPath* parent, std::string_view name, unsigned hint) {
@@ -50,15 +50,6 @@ Owned<DIR> open_folder(const char* filename, bool follow_links, GError** error) 
   else
     set_errno_error(error, errno);
   return folder;
-}
-
-// Null at the end, with errno set when that is a failure.
-const dirent* next_entry(DIR* folder) {
-  errno = 0;
-  const dirent* entry = readdir(folder);
-  while (entry && !is_entry_name(entry->d_name))
-    entry = readdir(folder);
-  return entry;
 }
 
 bool read_entries(KorvanVfsPath* path, DIR* folder, const auto& take_child, GError** error) {

@@ -125,9 +125,7 @@ RefList<KorvanVfsPath> scan_root(bool follow_links, RefList<KorvanVfsPath>* dire
 
   RefList<KorvanVfsPath> entries;
   const Owned<DIR> files = own(opendir(_korvan_vfs_trash_files_dir().c_str()));
-  while (const dirent* file = files ? readdir(files.get()) : nullptr) {
-    if (is_dot_name(file->d_name))
-      continue;
+  while (const dirent* file = files ? next_entry(files.get()) : nullptr) {
     entries.push_front(_korvan_vfs_trash_path_new({home_trash_id, file->d_name, {}}));
 
     struct stat status {};

@@ -93,10 +93,13 @@ struct KorvanVfsDeepCountJob::State : StateOf<KorvanVfsDeepCountJob> {
       return false;
 
     open_folders.emplace_back(status);
-    while (const dirent* entry = korvan_vfs_job_cancelled(self) ? nullptr : readdir(folder.get()))
-      if (!is_dot_name(entry->d_name))
-        count_entry(dirfd(folder.get()), *entry);
-    open_folders.pop_back();
+    const ScopeExit leave([this] { open_folders.pop_back(); });
+    while (!korvan_vfs_job_cancelled(self)) {
+      const dirent* entry = next_entry(folder.get());
+      if (!entry)
+        return errno == 0;
+      count_entry(dirfd(folder.get()), *entry);
+    }
     return true;
   }
 

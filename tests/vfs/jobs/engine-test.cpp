@@ -6,7 +6,7 @@
 
 namespace {
 
-using Engine = JobTest;
+using Engine = VfsTest;
 
 Ref<KorvanVfsJob> launch(std::function<void(KorvanVfsJob*)> work) {
   return korvan_vfs_simple_job_launch([work = std::move(work)](KorvanVfsJob* job, GError**) {

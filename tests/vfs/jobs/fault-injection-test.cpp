@@ -51,7 +51,7 @@ bool holds(const Tree& tree, const Tree::value_type& entry) {
   return found != tree.end() && found->second == entry.second;
 }
 
-class FaultInjection : public JobTest, public testing::WithParamInterface<Scenario> {
+class FaultInjection : public VfsTest, public testing::WithParamInterface<Scenario> {
 protected:
   // `code` 0 cancels instead of failing. False once the job ends before the call of that number.
   bool run_with_fault(int call_number, int code) {

@@ -12,25 +12,7 @@ std::string absolute(const std::string& name) {
   return name.starts_with('/') ? name : in_home(name);
 }
 
-std::string name_of(KorvanVfsPath* path) {
-  return korvan_vfs_path_is_trash(path)
-             ? korvan_vfs_path_dup_uri(path)
-             : replace_all(korvan_vfs_path_dup_string(path), join_path(in_home(), ""), "");
-}
-
 } // namespace
-
-Ref<KorvanVfsPath> path_of(const std::string& name) {
-  const bool is_uri = name.starts_with("trash:") || name.starts_with("file:");
-  return korvan_vfs_path_new((is_uri ? name : absolute(name)).c_str(), nullptr);
-}
-
-RefList<KorvanVfsPath> paths_of(const Strings& names) {
-  RefList<KorvanVfsPath> paths;
-  for (const std::string& name : names)
-    paths.push_back(path_of(name));
-  return paths;
-}
 
 Transcript finish(const Ref<KorvanVfsJob>& job, Answers answers) {
   const auto next_answer = [&] {
@@ -53,10 +35,7 @@ Transcript finish(const Ref<KorvanVfsJob>& job, Answers answers) {
   });
   handlers += connect_signal(job, "error",
                              [&](GError* error) { said.errors.emplace_back(error->message); });
-  handlers += connect_signal(job, "new-files", [&](GList* paths) {
-    for (KorvanVfsPath* path : ListView<KorvanVfsPath>(paths))
-      said.new_files.push_back(name_of(path));
-  });
+  handlers += connect_signal(job, "new-files", [&](GList* paths) { said.new_files = names_of(paths); });
   handlers += connect_signal(job, "finished", [&] { finished = true; });
   EXPECT_TRUE(run_until([&] { return finished; }));
   return said;

@@ -1,9 +1,8 @@
 // Running jobs to their end, with scripted answers, and describing trees.
 #pragma once
 
-#include "support/test.h"
+#include "support/vfs-test.h"
 #include "vfs/jobs/korvan-vfs-operations.h"
-#include "vfs/korvan-vfs.h"
 
 #include <deque>
 #include <map>
@@ -14,15 +13,6 @@ constexpr KorvanVfsJobResponse no = KORVAN_VFS_JOB_RESPONSE_NO;
 constexpr KorvanVfsJobResponse no_all = KORVAN_VFS_JOB_RESPONSE_NO_ALL;
 constexpr KorvanVfsJobResponse retry = KORVAN_VFS_JOB_RESPONSE_RETRY;
 constexpr KorvanVfsJobResponse cancel = KORVAN_VFS_JOB_RESPONSE_CANCEL;
-
-struct JobTest : testing::Test {
-  JobTest() { korvan_vfs_init(); }
-  ~JobTest() override { korvan_vfs_shutdown(); }
-};
-
-// From a URI, an absolute name, or a name relative to the home.
-Ref<KorvanVfsPath> path_of(const std::string& name);
-RefList<KorvanVfsPath> paths_of(const Strings& names);
 
 // What a job has said.
 struct Transcript {

@@ -5,7 +5,7 @@
 
 namespace {
 
-using SimpleJobs = JobTest;
+using SimpleJobs = VfsTest;
 
 TEST_F(SimpleJobs, CreatingAsksBeforeItEmptiesAFile) {
   make_tree("work", {{"kept", "text"}, {"emptied", "text"}});

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Transfer = JobTest;
+using Transfer = VfsTest;
 
 TEST_F(Transfer, CopiesATreeWithItsModesAndTimesWhateverItsIndexSays) {
   const Tree tree = {{"this-directory-raw-index", "listed\n"},

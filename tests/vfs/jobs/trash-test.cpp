@@ -10,7 +10,7 @@ namespace {
 
 using testing::MatchesRegex;
 
-struct Trash : JobTest {
+struct Trash : VfsTest {
   static std::string in_trash(const char* name) {
     return join_path(join_path(g_get_user_data_dir(), "Trash"), name);
   }
@@ -19,10 +19,6 @@ struct Trash : JobTest {
   static std::string trash(const std::string& name) {
     const Transcript said = run_move(name, "trash:///any");
     return said.new_files.empty() ? "" : said.new_files.front();
-  }
-
-  static Ref<KorvanVfsInfo> info_of(const std::string& uri) {
-    return korvan_vfs_info_new_for_path(path_of(uri).get(), nullptr);
   }
 
   static std::string original_of(KorvanVfsInfo* info) {
