@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 
 namespace {
@@ -59,7 +60,7 @@ GOptionEntry ignored_option(const char* name, int flags, const char* description
   const GOptionArgFunc ignore = [](const char*, const char*, gpointer, GError**) -> gboolean {
     return TRUE;
   };
-  return {name,        0,      flags, G_OPTION_ARG_CALLBACK, reinterpret_cast<gpointer>(ignore),
+  return {name,        0,      flags, G_OPTION_ARG_CALLBACK, std::bit_cast<gpointer>(ignore),
           description, nullptr};
 }
 
