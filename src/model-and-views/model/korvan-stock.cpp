@@ -2,7 +2,6 @@
 
 #include "base/files.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
-#include "vfs/system/korvan-vfs-install-dirs.h"
 #include "widgets/vyo-compat.h"
 
 namespace {
@@ -26,13 +25,6 @@ constexpr struct {
 };
 
 } // namespace
-
-void korvan_icon_theme_init() {
-  g_object_set(gtk_settings_get_default(), "gtk-fallback-icon-theme", "gnome", nullptr);
-  const std::string own_icons =
-      join_path(korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_DATADIR), "icons");
-  gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), own_icons.c_str());
-}
 
 void korvan_stock_init() {
   const Ref<GtkIconFactory> factory = adopt(gtk_icon_factory_new());

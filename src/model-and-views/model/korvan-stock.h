@@ -1,6 +1,8 @@
 // The program's stock icons.
 #pragma once
 
+#include "vfs/system/korvan-icon-theme.h"
+
 constexpr const char* KORVAN_STOCK_DOWNLOADS = "korvan-downloads";
 constexpr const char* KORVAN_STOCK_DOCUMENTS = "korvan-documents";
 constexpr const char* KORVAN_STOCK_PICTURES = "korvan-pictures";
@@ -13,11 +15,6 @@ constexpr const char* KORVAN_STOCK_TRASH_EMPTY = "korvan-trash-empty";
 constexpr const char* KORVAN_STOCK_TRASH_FULL = "korvan-trash-full";
 constexpr const char* KORVAN_STOCK_MUSIC = "korvan-music";
 constexpr const char* KORVAN_STOCK_VIDEOS = "korvan-videos";
-
-// Makes icons resolve on a bare desktop: names the fallback theme and adds the program's own icons.
-// Call it right after the toolkit starts and the install prefix is known, since the toolkit reads
-// the fallback only when the icon theme is first used.
-void korvan_icon_theme_init();
 
 // Registers those of the stock icons that the icon theme has.
 void korvan_stock_init();

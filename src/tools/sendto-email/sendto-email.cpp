@@ -8,6 +8,7 @@
 #include "vfs/apps/korvan-vfs-open-uri.h"
 #include "vfs/korvan-vfs.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
+#include "vfs/system/korvan-icon-theme.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
 
 #include <algorithm>
@@ -21,13 +22,30 @@ namespace {
 constexpr gint64 small_enough = gint64{200} * 1024;
 
 constexpr const char* archive_types[] = {
-    "application/x-ar", "application/x-arj", "application/x-bzip",
-    "application/x-bzip-compressed-tar", "application/x-compress", "application/x-compressed-tar",
-    "application/x-deb", "application/x-gtar", "application/x-gzip", "application/x-lha",
-    "application/x-lhz", "application/x-rar", "application/x-rar-compressed", "application/x-tar",
-    "application/x-zip", "application/x-zip-compressed", "application/zip", "multipart/x-zip",
-    "application/x-rpm", "application/x-jar", "application/x-java-archive", "application/x-lzop",
-    "application/x-zoo", "application/x-cd-image",
+    "application/x-ar",
+    "application/x-arj",
+    "application/x-bzip",
+    "application/x-bzip-compressed-tar",
+    "application/x-compress",
+    "application/x-compressed-tar",
+    "application/x-deb",
+    "application/x-gtar",
+    "application/x-gzip",
+    "application/x-lha",
+    "application/x-lhz",
+    "application/x-rar",
+    "application/x-rar-compressed",
+    "application/x-tar",
+    "application/x-zip",
+    "application/x-zip-compressed",
+    "application/zip",
+    "multipart/x-zip",
+    "application/x-rpm",
+    "application/x-jar",
+    "application/x-java-archive",
+    "application/x-lzop",
+    "application/x-zoo",
+    "application/x-cd-image",
 };
 
 // Asked of the database, since several of the names are aliases by now.
@@ -117,8 +135,10 @@ bool send(const char* program, std::span<char*> arguments) {
 int sendto_email_main(int argc, char** argv) {
   const char* program = argc > 0 ? argv[0] : "sorbanel-sendto-email";
   korvan_vfs_install_dirs_init(program, KORVAN_VFS_INSTALL_DIR_LIBEXECDIR);
-  zelk_textdomain(GETTEXT_PACKAGE, korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_LOCALEDIR), "UTF-8");
+  zelk_textdomain(GETTEXT_PACKAGE, korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_LOCALEDIR),
+                  "UTF-8");
   gtk_init(&argc, &argv);
+  korvan_icon_theme_init();
   korvan_vfs_init();
   const ScopeExit shutdown(korvan_vfs_shutdown);
   gtk_window_set_default_icon_name("internet-mail");
