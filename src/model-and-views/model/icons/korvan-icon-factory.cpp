@@ -80,7 +80,7 @@ struct KorvanIconFactory::State : StateOf<KorvanIconFactory> {
 
   Ref<GdkPixbuf> load_themed_icon(const char* name, PixelSize size) {
     const Owned<GtkIconInfo> icon = own(gtk_icon_theme_lookup_icon(
-        theme, name, std::min(size.width, size.height), GtkIconLookupFlags(0)));
+        theme, name, std::min(size.width, size.height), GTK_ICON_LOOKUP_USE_BUILTIN));
     if (!icon)
       return nullptr;
     // The toolkit's built-in icons have no file.
