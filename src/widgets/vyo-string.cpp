@@ -51,7 +51,8 @@ std::string expand_conversion(const char*& format, const std::tm* time) {
 
   std::string field = format_field(modifier, conversion, time);
   if (flag && !std::strchr(numeric_conversions, conversion))
-    g_warning("vyo_strdup_strftime does not support modifier for non-numeric escape code %%%c%c", flag, conversion);
+    g_warning("vyo_strdup_strftime does not support modifier for non-numeric escape code %%%c%c",
+              flag, conversion);
   if (flag)
     change_padding(field, flag);
   return field;
@@ -99,4 +100,13 @@ OptionalText vyo_strdup_strftime(const char* format, const std::tm* time) {
       result += *rest++;
   }
   return take_optional_text(g_locale_to_utf8(result.c_str(), -1, nullptr, nullptr, nullptr));
+}
+
+std::string size_as_text(gint64 bytes) {
+  constexpr std::pair<gint64, const char*> units[] = {
+      {1 << 30, "GB"}, {1 << 20, "MB"}, {1 << 10, "kB"}};
+  for (const auto& [unit, name] : units)
+    if (bytes > unit)
+      return format_text("%0.1f %s", static_cast<double>(bytes) / static_cast<double>(unit), name);
+  return format_text("%lu B", static_cast<gulong>(bytes));
 }

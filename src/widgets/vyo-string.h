@@ -28,3 +28,6 @@ inline const char* vyo_intern_string(const char* text) {
 inline const char* vyo_intern_static_string(const char* text) {
   return g_intern_static_string(text);
 }
+
+// Such as "512 B" or "1.5 MB".
+std::string size_as_text(gint64 bytes);

@@ -2,14 +2,11 @@
 
 #include "base/kit.h"
 #include "util/zelk-utils.h"
+#include "widgets/vyo-string.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr gint64 kilobyte = 1024;
-constexpr gint64 megabyte = kilobyte * kilobyte;
-constexpr gint64 gigabyte = kilobyte * megabyte;
 
 std::string key_in_users_language(GKeyFile* entry, const char* key) {
   for (const std::string& language : copy_strings(g_get_language_names())) {
@@ -90,14 +87,7 @@ OptionalText korvan_vfs_expand_filename(const char* filename, GError** error) {
 }
 
 std::string korvan_vfs_humanize_size(gint64 size) {
-  const auto bytes = static_cast<double>(size);
-  if (size > gigabyte)
-    return format_text("%0.1f GB", bytes / gigabyte);
-  if (size > megabyte)
-    return format_text("%0.1f MB", bytes / megabyte);
-  if (size > kilobyte)
-    return format_text("%0.1f kB", bytes / kilobyte);
-  return format_text("%lu B", static_cast<gulong>(size));
+  return size_as_text(size);
 }
 
 OptionalText _korvan_vfs_uri_unescape(const char* text, gssize length, const char* rejected,

@@ -25,6 +25,14 @@ public:
   }
   bool next(GtkTreeIter* iter) const { return point(iter, g_sequence_iter_next(link(*iter))); }
 
+  // Points the iterator at the first row that passes the test.
+  bool find(GtkTreeIter* iter, const auto& test) const {
+    bool more = seek(iter, 0);
+    while (more && !test((*this)[*iter]))
+      more = next(iter);
+    return more;
+  }
+
   void for_each(const auto& visit) const {
     GtkTreeIter iter;
     for (bool more = seek(&iter, 0); more; more = next(&iter))

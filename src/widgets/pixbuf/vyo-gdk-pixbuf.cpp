@@ -54,7 +54,7 @@ void tile(const GdkPixbuf* frame, const Band& column, const Band& row, GdkPixbuf
 
 double overflow_ratio(PixelSize size, PixelSize box) {
   return std::max(static_cast<double>(size.width) / box.width,
-                                static_cast<double>(size.height) / box.height);
+                  static_cast<double>(size.height) / box.height);
 }
 
 PixelSize fit_into(PixelSize size, PixelSize box) {
@@ -131,4 +131,20 @@ Ref<GdkPixbuf> vyo_gdk_pixbuf_scale_ratio(const GdkPixbuf* source, int dest_size
   g_return_val_if_fail(GDK_IS_PIXBUF(source), nullptr);
   g_return_val_if_fail(dest_size > 0, nullptr);
   return scale_pixbuf(source, fit_into(size_of(source), {dest_size, dest_size}));
+}
+
+bool has_opaque_border(const GdkPixbuf* pixbuf) {
+  if (!gdk_pixbuf_get_has_alpha(pixbuf))
+    return true;
+  constexpr int channels = 4;
+  const auto [width, height] = size_of(pixbuf);
+  for (int y = 0; y < height; ++y) {
+    const guint8* row =
+        gdk_pixbuf_read_pixels(pixbuf) + size_t(y) * gdk_pixbuf_get_rowstride(pixbuf);
+    const int step = y == 0 || y == height - 1 ? 1 : std::max(1, width - 1);
+    for (int x = 0; x < width; x += step)
+      if (row[x * channels + channels - 1] != G_MAXUINT8)
+        return false;
+  }
+  return true;
 }

@@ -45,3 +45,6 @@ Ref<GdkPixbuf> vyo_gdk_pixbuf_scale_ratio(const GdkPixbuf* source, int dest_size
 Ref<GdkPixbuf> vyo_gdk_pixbuf_new_from_file_at_max_size(const char* filename, int max_width,
                                                         int max_height, bool preserve_aspect_ratio,
                                                         GError** error);
+
+// False for a picture with a shape of its own, which a frame would spoil.
+bool has_opaque_border(const GdkPixbuf* pixbuf);

@@ -50,22 +50,6 @@ Ref<GdkPixbuf> sheet_picture() {
                        });
 }
 
-bool has_opaque_border(const GdkPixbuf* pixbuf) {
-  if (!gdk_pixbuf_get_has_alpha(pixbuf))
-    return true;
-  constexpr int channels = 4;
-  const auto [width, height] = size_of(pixbuf);
-  for (int y = 0; y < height; ++y) {
-    const guint8* row =
-        gdk_pixbuf_read_pixels(pixbuf) + size_t(y) * gdk_pixbuf_get_rowstride(pixbuf);
-    const int step = y == 0 || y == height - 1 ? 1 : std::max(1, width - 1);
-    for (int x = 0; x < width; x += step)
-      if (row[x * channels + channels - 1] != G_MAXUINT8)
-        return false;
-  }
-  return true;
-}
-
 } // namespace
 
 Ref<GdkPixbuf> framed_thumbnail(Ref<GdkPixbuf> thumbnail) {
