@@ -19,7 +19,7 @@ protected:
   }
 };
 
-TEST_F(Modules, ASharedObjectProvidesActionsAndIsShutDownAfterItsLastUse) {
+TEST_F(Modules, ASharedObjectIsShutDownWhenUnusedAndLoadedAgainForItsProvider) {
   // The type system holds on to a module that has registered a type.
   static KorvanxProviderModule* const module =
       korvanx_provider_module_new("greeter-module.so").release();
@@ -28,19 +28,19 @@ TEST_F(Modules, ASharedObjectProvidesActionsAndIsShutDownAfterItsLastUse) {
   int count = 0;
   korvanx_provider_module_list_types(module, &types, &count);
   ASSERT_EQ(count, 1);
+  const GType provider_type = types[0];
 
-  {
-    const auto provider = adopt(new_object<KorvanxMenuProvider>(types[0]));
-    const ScopedWidget window(gtk_window_new(GTK_WINDOW_TOPLEVEL));
-    const RefList<KorvanFile> files{file_at(make_file("letter.txt")).get()};
-    const RefList<GtkAction> actions =
-        korvanx_menu_provider_get_file_actions(provider, window.get(), files.get());
-    ASSERT_TRUE(actions.has_one());
-    EXPECT_STREQ(gtk_action_get_name(actions.front()), "letter.txt");
-    g_type_module_unuse(module);
-    EXPECT_FALSE(g_getenv("GREETER_SHUT_DOWN"));
-  }
+  EXPECT_FALSE(g_getenv("GREETER_SHUT_DOWN"));
+  g_type_module_unuse(module);
   EXPECT_TRUE(g_getenv("GREETER_SHUT_DOWN"));
+
+  const auto provider = adopt(new_object<KorvanxMenuProvider>(provider_type));
+  const ScopedWidget window(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  const RefList<KorvanFile> files{file_at(make_file("letter.txt")).get()};
+  const RefList<GtkAction> actions =
+      korvanx_menu_provider_get_file_actions(provider, window.get(), files.get());
+  ASSERT_TRUE(actions.has_one());
+  EXPECT_STREQ(gtk_action_get_name(actions.front()), "letter.txt");
 }
 
 TEST_F(Modules, AMissingOrIncompleteModuleIsRefused) {

@@ -155,8 +155,8 @@ TEST_F(Files, ExtensionsSeeNamesUrisAndTypes) {
 TEST_F(Files, OnlyTheApplicationsOfEveryFileAreOffered) {
   const auto install = [](const std::string& name, const char* types) {
     make_file(".local/share/applications/" + name + ".desktop",
-              "[Desktop Entry]\nType=Application\nName=" + name +
-                  "\nExec=true %F\nMimeType=" + types);
+              "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=echo " + name +
+                  " %F\nMimeType=" + types);
   };
   install("both", "image/png;application/pdf;");
   install("viewer", "image/png;");
