@@ -1,0 +1,135 @@
+#include "window-and-dialogs/side-panes/place-rows.h"
+
+#include "base/kit.h"
+#include "model-and-views/application/korvan-application.h"
+#include "widgets/kit/tree-rows.h"
+#include "widgets/vyo-binding.h"
+#include "window-and-dialogs/dialogs/korvan-dialogs.h"
+#include "window-and-dialogs/side-panes/korvan-shortcuts-icon-renderer.h"
+#include "window-and-dialogs/side-panes/shown-volumes.h"
+
+namespace {
+
+constexpr int cell_spacing = 2;
+constexpr guint open_button = 1;
+constexpr guint new_window_button = 2;
+constexpr guint menu_button = 3;
+
+bool operate(GtkWidget* view, KorvanVfsVolume* volume, bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
+  const Ref<GtkWidget> keep = share(view);
+  Error error;
+  if (operation(volume, gtk_widget_get_toplevel(view), error.out()))
+    return true;
+  korvan_dialogs_show_error(view, error.get(), failure, korvan_vfs_volume_get_name(volume));
+  return false;
+}
+
+} // namespace
+
+PlaceRows::PlaceRows(GtkTreeView* view, Settings settings)
+    : view_(view), settings_(std::move(settings)), icon_renderer_(sink(korvan_shortcuts_icon_renderer_new())) {
+  gtk_tree_view_set_enable_search(view, false);
+  gtk_tree_view_set_headers_visible(view, false);
+
+  gtk_tree_view_column_set_sizing(column_, GTK_TREE_VIEW_COLUMN_AUTOSIZE);
+  gtk_tree_view_column_set_spacing(column_, cell_spacing);
+  gtk_tree_view_column_pack_start(column_, icon_renderer_, false);
+  gtk_tree_view_column_add_attribute(column_, icon_renderer_, "file", settings_.file_column);
+  gtk_tree_view_column_add_attribute(column_, icon_renderer_, "volume", settings_.volume_column);
+  gtk_tree_view_column_pack_start(column_, name_renderer_, true);
+  gtk_tree_view_column_add_attribute(column_, name_renderer_, "text", settings_.name_column);
+  gtk_tree_view_append_column(view, column_);
+
+  vyo_binding_new(preferences_, settings_.size_preference, icon_renderer_, "size");
+  vyo_binding_new(preferences_, settings_.emblems_preference, icon_renderer_, "emblems");
+  on_renderer_ += connect_signal(icon_renderer_, "notify::size", [this] { gtk_tree_view_column_queue_resize(column_); });
+  on_renderer_ += connect_signal(icon_renderer_, "notify::emblems", [this] { gtk_widget_queue_draw(widget()); });
+}
+
+Place PlaceRows::at(GtkTreePath* row) const {
+  GtkTreeModel* model = gtk_tree_view_get_model(view_);
+  GtkTreeIter iter;
+  if (!row || !model || !gtk_tree_model_get_iter(model, &iter, row))
+    return {};
+  return {cell_value<Ref<KorvanFile>>(model, &iter, settings_.file_column), cell_value<Ref<KorvanVfsVolume>>(model, &iter, settings_.volume_column)};
+}
+
+TreePath PlaceRows::row_at(int x, int y) const {
+  TreePath row;
+  gtk_tree_view_get_path_at_pos(view_, x, y, out(row), nullptr, nullptr, nullptr);
+  return row;
+}
+
+TreePath PlaceRows::selected_row() const {
+  GtkTreeSelection* selection = gtk_tree_view_get_selection(view_);
+  GtkTreeModel* model = nullptr;
+  GtkTreeIter iter;
+  if (!selection || !gtk_tree_selection_get_selected(selection, &model, &iter))
+    return nullptr;
+  return own(gtk_tree_model_get_path(model, &iter));
+}
+
+bool PlaceRows::ensure_mounted(const Place& place) const {
+  return !place.volume || korvan_vfs_volume_is_mounted(place.volume) || operate(widget(), place.volume, korvan_vfs_volume_mount, _("Failed to mount \"%s\""));
+}
+
+void PlaceRows::eject(const Place& place) const {
+  operate(widget(), place.volume, korvan_vfs_volume_eject, _("Failed to eject \"%s\""));
+}
+
+void PlaceRows::unmount(const Place& place) const {
+  operate(widget(), place.volume, korvan_vfs_volume_unmount, _("Failed to unmount \"%s\""));
+}
+
+Ref<KorvanFile> PlaceRows::mounted_folder(const Place& place) const {
+  if (!ensure_mounted(place))
+    return nullptr;
+  return place.volume ? mount_point_file(place.volume) : place.file;
+}
+
+void PlaceRows::open(const Place& place) const {
+  const Ref<GtkWidget> keep = share(widget());
+  if (const Ref<KorvanFile> folder = mounted_folder(place))
+    settings_.open(folder);
+}
+
+void PlaceRows::open_in_new_window(const Place& place) const {
+  const Ref<GtkWidget> keep = share(widget());
+  if (const Ref<KorvanFile> folder = mounted_folder(place))
+    korvan_application_open_folder(korvan_application_get().get(), folder, gtk_widget_get_screen(keep));
+}
+
+bool PlaceRows::button_pressed(const GdkEventButton* event) {
+  const TreePath row = row_at(int(event->x), int(event->y));
+  if (!row || event->type != GDK_BUTTON_PRESS)
+    return false;
+
+  if (event->button == menu_button) {
+    settings_.popup_menu(row.get(), event->button, event->time);
+    return true;
+  }
+  if ((event->state & gtk_accelerator_get_default_mod_mask()) == 0)
+    pressed_button_ = event->button;
+  return false;
+}
+
+void PlaceRows::button_released(const GdkEventButton* event) {
+  if (std::exchange(pressed_button_, 0) != event->button)
+    return;
+  if (event->button == open_button)
+    open(selected());
+  else if (event->button == new_window_button)
+    open_in_new_window(selected());
+}
+
+bool PlaceRows::popup_for_selection() const {
+  const TreePath row = selected_row();
+  if (row)
+    settings_.popup_menu(row.get(), 0, gtk_get_current_event_time());
+  return row != nullptr;
+}
+
+void PlaceRows::highlight(KorvanFile* folder) const {
+  g_object_set(icon_renderer_.get(), "drop-file", folder, nullptr);
+  gtk_widget_queue_draw(widget());
+}
