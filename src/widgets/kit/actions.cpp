@@ -76,3 +76,14 @@ void MergedUi::remove() {
   if (const Ref<GtkUIManager> manager = std::move(manager_))
     gtk_ui_manager_remove_ui(manager, id_);
 }
+
+void ComponentUi::move_to(GtkUIManager* manager) {
+  menus_.remove();
+  if (manager_)
+    gtk_ui_manager_remove_action_group(manager_, group_);
+  manager_ = share(manager);
+  if (!manager)
+    return;
+  gtk_ui_manager_insert_action_group(manager, group_, -1);
+  menus_ = MergedUi(manager, definition_, gtk_action_group_get_name(group_));
+}

@@ -65,3 +65,20 @@ private:
   Ref<GtkUIManager> manager_;
   guint id_ = 0;
 };
+
+// The actions and the menus of a component, in whichever UI manager it has been handed.
+class ComponentUi {
+public:
+  ComponentUi(const Actions& actions, const char* definition)
+      : group_(actions.group()), definition_(definition) {}
+
+  GtkUIManager* manager() const { return manager_; }
+  // Null only takes them out of the present one.
+  void move_to(GtkUIManager* manager);
+
+private:
+  GtkActionGroup* group_;
+  const char* definition_;
+  Ref<GtkUIManager> manager_;
+  MergedUi menus_;
+};

@@ -1,7 +1,9 @@
 #include "window-and-dialogs/dialogs/korvan-create-dialog.h"
 
 #include "base/kit.h"
+#include "model-and-views/model/korvan-file.h"
 #include "model-and-views/model/korvan-icon-factory.h"
+#include "vfs/mime/korvan-vfs-mime-database.h"
 #include "widgets/kit/scoped-widget.h"
 #include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/dialog-parts.h"
@@ -107,8 +109,8 @@ void korvan_create_dialog_set_mime_info(KorvanCreateDialog* dialog, KorvanVfsMim
 OptionalText korvan_show_create_dialog(GtkWidget* parent, KorvanVfsMimeInfo* mime_info,
                                        const char* filename, const char* title) {
   const ScopedWidget dialog(
-      modal_over(parent, new_object<GtkWidget>(korvan_create_dialog_get_type(), "filename", filename,
-                                               "mime-info", mime_info, "title", title)));
+      modal_over(parent, new_object<GtkWidget>(korvan_create_dialog_get_type(), "filename",
+                                               filename, "mime-info", mime_info, "title", title)));
   if (dialog.run() != GTK_RESPONSE_OK)
     return std::nullopt;
 
@@ -120,4 +122,13 @@ OptionalText korvan_show_create_dialog(GtkWidget* parent, KorvanVfsMimeInfo* mim
     korvan_dialogs_show_error(dialog.get(), error.get(),
                               _("Cannot convert filename \"%s\" to the local encoding"), text);
   return name;
+}
+
+Ref<KorvanVfsPath> ask_for_new_folder(GtkWidget* parent, KorvanFile* directory) {
+  const Ref<KorvanFile> keep = share(directory);
+  const Ref<KorvanVfsMimeInfo> type = korvan_vfs_mime_database_get_info(
+      korvan_vfs_mime_database_get_default().get(), "inode/directory");
+  const OptionalText name =
+      korvan_show_create_dialog(parent, type, _("New Folder"), _("Create New Folder"));
+  return name ? korvan_vfs_path_relative(korvan_file_get_path(directory), name->c_str()) : nullptr;
 }

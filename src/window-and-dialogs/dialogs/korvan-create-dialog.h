@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "vfs/mime/korvan-vfs-mime-info.h"
+#include "vfs/paths/korvan-vfs-path.h"
 #include "window-and-dialogs/dialogs/korvan-abstract-dialog.h"
 
 struct KorvanCreateDialog : KorvanAbstractDialog {
@@ -20,3 +21,7 @@ void korvan_create_dialog_set_mime_info(KorvanCreateDialog* dialog, KorvanVfsMim
 // Runs the dialog. The name comes back in the file-name encoding; nothing means cancelled.
 OptionalText korvan_show_create_dialog(GtkWidget* parent, KorvanVfsMimeInfo* mime_info,
                                        const char* filename, const char* title);
+
+// Where a new folder is to be made inside the directory; null means cancelled.
+struct KorvanFile;
+Ref<KorvanVfsPath> ask_for_new_folder(GtkWidget* parent, KorvanFile* directory);

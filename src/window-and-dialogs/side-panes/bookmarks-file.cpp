@@ -4,6 +4,8 @@
 #include "model-and-views/model/user-folders.h"
 #include "util/zelk-utils.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,12 @@ Ref<KorvanFile> folder_at(const char* location) {
 
 std::vector<Bookmark> default_bookmarks() {
   std::vector<Bookmark> bookmarks;
-  for (const GUserDirectory which : {G_USER_DIRECTORY_DOCUMENTS, G_USER_DIRECTORY_DOWNLOAD, G_USER_DIRECTORY_MUSIC, G_USER_DIRECTORY_PICTURES, G_USER_DIRECTORY_VIDEOS}) {
+  for (const GUserDirectory which :
+       {G_USER_DIRECTORY_DOCUMENTS, G_USER_DIRECTORY_DOWNLOAD, G_USER_DIRECTORY_MUSIC,
+        G_USER_DIRECTORY_PICTURES, G_USER_DIRECTORY_VIDEOS}) {
     const char* location = g_get_user_special_dir(which);
-    if (const Ref<KorvanFile> folder = location ? folder_at(location) : nullptr; folder && !korvan_file_is_home(folder))
+    if (const Ref<KorvanFile> folder = location ? folder_at(location) : nullptr;
+        folder && !korvan_file_is_home(folder))
       bookmarks.push_back({folder, user_folder_label(which)});
   }
   return bookmarks;
@@ -39,12 +44,14 @@ std::string line_for(const Bookmark& bookmark) {
 
 } // namespace
 
-BookmarksFile::BookmarksFile(std::function<void()> edited) : filename_(join_path(zelk_get_homedir(), ".gtk-bookmarks")) {
-  watch_ = MonitorWatch::file(korvan_vfs_path_new(filename_.c_str(), nullptr).get(),
-                              [this, edited = std::move(edited)](KorvanVfsMonitorEvent, KorvanVfsPath*) {
-                                if (read_file(filename_.c_str()) != content_)
-                                  edited();
-                              });
+BookmarksFile::BookmarksFile(std::function<void()> edited)
+    : filename_(join_path(zelk_get_homedir(), ".gtk-bookmarks")) {
+  watch_ =
+      MonitorWatch::file(korvan_vfs_path_new(filename_.c_str(), nullptr).get(),
+                         [this, edited = std::move(edited)](KorvanVfsMonitorEvent, KorvanVfsPath*) {
+                           if (read_file(filename_.c_str()) != content_)
+                             edited();
+                         });
 }
 
 std::vector<Bookmark> BookmarksFile::load() {
@@ -76,7 +83,8 @@ std::string BookmarksFile::compose(const std::vector<Bookmark>& bookmarks) const
   Strings lines;
   std::ranges::transform(bookmarks, std::back_inserter(lines), line_for);
   for (const auto& [number, line] : foreign_lines_)
-    lines.insert(std::next(lines.begin(), static_cast<ptrdiff_t>(std::min(number, lines.size()))), line);
+    lines.insert(std::next(lines.begin(), static_cast<ptrdiff_t>(std::min(number, lines.size()))),
+                 line);
   lines.emplace_back();
   return join(lines, "\n");
 }
@@ -84,12 +92,14 @@ std::string BookmarksFile::compose(const std::vector<Bookmark>& bookmarks) const
 void BookmarksFile::save(const std::vector<Bookmark>& bookmarks) {
   using Stage = ReplaceFailure::Stage;
   std::string content = compose(bookmarks);
-  const auto failure = read_error_ != 0 ? ReplaceFailure{Stage::write, read_error_}
-                                        : try_replace_file(filename_.c_str(), content, {.mode = S_IRUSR | S_IWUSR});
+  const auto failure =
+      read_error_ != 0 ? ReplaceFailure{Stage::write, read_error_}
+                       : try_replace_file(filename_.c_str(), content, {.mode = S_IRUSR | S_IWUSR});
   if (!failure)
     content_ = std::move(content);
   else if (failure->stage == Stage::open)
-    g_warning("Failed to open `%s.XXXXXX' for writing: %s", filename_.c_str(), g_strerror(failure->code));
+    g_warning("Failed to open `%s.XXXXXX' for writing: %s", filename_.c_str(),
+              g_strerror(failure->code));
   else
     g_warning("Failed to write `%s': %s", filename_.c_str(), g_strerror(failure->code));
 }

@@ -70,7 +70,8 @@ void FolderTree::set_file(FolderNode& node, KorvanFile* file) {
     rows_by_file_.emplace(file, &node);
 }
 
-void FolderTree::announce(void (*signal)(GtkTreeModel*, GtkTreePath*, GtkTreeIter*), FolderNode& node) const {
+void FolderTree::announce(void (*signal)(GtkTreeModel*, GtkTreePath*, GtkTreeIter*),
+                          FolderNode& node) const {
   if (GtkTreeIter iter; point(&iter, &node))
     signal(model_, path_of(node).get(), &iter);
 }
@@ -97,7 +98,8 @@ FolderNode& FolderTree::add_top_level(int position, KorvanFile* file, KorvanVfsV
   auto* node = new FolderNode;
   node->volume = share(volume);
   set_file(*node, file);
-  announce_new(root_, g_sequence_insert_before(g_sequence_get_iter_at_pos(root_.children.get(), position), node));
+  announce_new(root_, g_sequence_insert_before(
+                          g_sequence_get_iter_at_pos(root_.children.get(), position), node));
   add_placeholder(*node);
   return *node;
 }
@@ -131,7 +133,9 @@ void FolderTree::remove_children(FolderNode& node) {
 }
 
 int FolderTree::compare(gconstpointer a, gconstpointer b, gpointer tree) {
-  return korvan_file_compare_by_name(static_cast<const FolderNode*>(a)->file, static_cast<const FolderNode*>(b)->file, static_cast<FolderTree*>(tree)->case_sensitive_);
+  return korvan_file_compare_by_name(static_cast<const FolderNode*>(a)->file,
+                                     static_cast<const FolderNode*>(b)->file,
+                                     static_cast<FolderTree*>(tree)->case_sensitive_);
 }
 
 void FolderTree::move_into_order(FolderNode& node) {

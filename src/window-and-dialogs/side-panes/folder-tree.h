@@ -42,7 +42,9 @@ public:
 
   FolderNode& root() { return root_; }
   // The root for a null iterator.
-  FolderNode& node(const GtkTreeIter* iter) { return iter ? *static_cast<FolderNode*>(iter->user_data) : root_; }
+  FolderNode& node(const GtkTreeIter* iter) {
+    return iter ? *static_cast<FolderNode*>(iter->user_data) : root_;
+  }
   // False for a null node and for the root, which are no rows.
   bool point(GtkTreeIter* iter, FolderNode* node) const;
   static TreePath path_of(const FolderNode& node);

@@ -8,6 +8,7 @@ struct KorvanShortcutsIconRenderer : KorvanIconRenderer {
   struct State;
   State* state;
 };
-DECLARE_TYPE(KorvanShortcutsIconRenderer, korvan_shortcuts_icon_renderer, KORVAN, SHORTCUTS_ICON_RENDERER)
+DECLARE_TYPE(KorvanShortcutsIconRenderer, korvan_shortcuts_icon_renderer, KORVAN,
+             SHORTCUTS_ICON_RENDERER)
 
 GtkCellRenderer* korvan_shortcuts_icon_renderer_new();

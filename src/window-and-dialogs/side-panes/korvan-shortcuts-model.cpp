@@ -33,7 +33,9 @@ struct Shortcut {
   bool stands_for(KorvanFile* folder) const {
     if (!volume)
       return file.get() == folder;
-    return korvan_vfs_volume_is_mounted(volume) && korvan_vfs_path_equal(korvan_vfs_volume_get_mount_point(volume), korvan_file_get_path(folder));
+    return korvan_vfs_volume_is_mounted(volume) &&
+           korvan_vfs_path_equal(korvan_vfs_volume_get_mount_point(volume),
+                                 korvan_file_get_path(folder));
   }
 
   std::string label() const {
@@ -48,7 +50,8 @@ struct Shortcut {
 } // namespace
 
 struct KorvanShortcutsModel::State : StateOf<KorvanShortcutsModel> {
-  static constexpr auto model_flags = GtkTreeModelFlags(GTK_TREE_MODEL_ITERS_PERSIST | GTK_TREE_MODEL_LIST_ONLY);
+  static constexpr auto model_flags =
+      GtkTreeModelFlags(GTK_TREE_MODEL_ITERS_PERSIST | GTK_TREE_MODEL_LIST_ONLY);
   static constexpr int column_count = KORVAN_SHORTCUTS_MODEL_COLUMN_SEPARATOR + 1;
 
   ModelRows<Shortcut> rows{self};
@@ -60,15 +63,18 @@ struct KorvanShortcutsModel::State : StateOf<KorvanShortcutsModel> {
   void constructed() {
     add_system_place(korvan_vfs_path_get_for_home());
     add_system_place(korvan_vfs_path_get_for_trash());
-    if (const Ref<KorvanVfsPath> desktop = user_folder(G_USER_DIRECTORY_DESKTOP); !korvan_vfs_path_is_home(desktop))
+    if (const Ref<KorvanVfsPath> desktop = user_folder(G_USER_DIRECTORY_DESKTOP);
+        !korvan_vfs_path_is_home(desktop))
       add_system_place(desktop, user_folder_label(G_USER_DIRECTORY_DESKTOP));
     add_system_place(korvan_vfs_path_get_for_root());
     const GtkTreeIter separator = rows.insert(at_the_end, {KORVAN_SHORTCUT_KIND_SEPARATOR});
 
     volumes.start({
-        .appeared = [this, separator](KorvanVfsVolume* volume) {
-          rows.insert(rows.index_of(separator), {.kind = KORVAN_SHORTCUT_KIND_VOLUME, .volume = share(volume)});
-        },
+        .appeared =
+            [this, separator](KorvanVfsVolume* volume) {
+              rows.insert(rows.index_of(separator),
+                          {.kind = KORVAN_SHORTCUT_KIND_VOLUME, .volume = share(volume)});
+            },
         .changed = [this](KorvanVfsVolume* volume) { rows.changed(row_of_volume(volume)); },
         .vanished = [this](KorvanVfsVolume* volume) { rows.remove(row_of_volume(volume)); },
     });
@@ -87,7 +93,8 @@ struct KorvanShortcutsModel::State : StateOf<KorvanShortcutsModel> {
   static void get_value(const Shortcut& row, int column, GValue* value) {
     switch (column) {
     case KORVAN_SHORTCUTS_MODEL_COLUMN_NAME: return value_set(value, row.label());
-    case KORVAN_SHORTCUTS_MODEL_COLUMN_FILE: return value_set(value, row.volume ? mount_point_file(row.volume) : share(row.file.get()));
+    case KORVAN_SHORTCUTS_MODEL_COLUMN_FILE:
+      return value_set(value, row.volume ? mount_point_file(row.volume) : share(row.file.get()));
     case KORVAN_SHORTCUTS_MODEL_COLUMN_VOLUME: return value_set(value, row.volume);
     case KORVAN_SHORTCUTS_MODEL_COLUMN_MUTABLE: return value_set(value, row.is_bookmark());
     default: return value_set(value, row.kind == KORVAN_SHORTCUT_KIND_SEPARATOR);
@@ -125,7 +132,8 @@ struct KorvanShortcutsModel::State : StateOf<KorvanShortcutsModel> {
   }
 
   bool add_bookmark(int position, KorvanFile* folder) {
-    if (GtkTreeIter iter; rows.find(&iter, [&](const Shortcut& row) { return row.file.get() == folder; }))
+    if (GtkTreeIter iter;
+        rows.find(&iter, [&](const Shortcut& row) { return row.file.get() == folder; }))
       return false;
     insert(position, KORVAN_SHORTCUT_KIND_USER, folder);
     return true;
@@ -173,8 +181,10 @@ GType korvan_shortcuts_model_get_type() {
     slots->drag_data_get = vyo_callback_return_false;
     slots->drag_data_delete = vyo_callback_return_false;
   };
-  static const GType type = register_type<KorvanShortcutsModel>("KorvanShortcutsModel", G_TYPE_OBJECT,
-      {{GTK_TYPE_TREE_MODEL, fill_flat_model<State>}, {GTK_TYPE_TREE_DRAG_SOURCE, fill_drag_source}});
+  static const GType type =
+      register_type<KorvanShortcutsModel>("KorvanShortcutsModel", G_TYPE_OBJECT,
+                                          {{GTK_TYPE_TREE_MODEL, fill_flat_model<State>},
+                                           {GTK_TYPE_TREE_DRAG_SOURCE, fill_drag_source}});
   return type;
 }
 
@@ -182,7 +192,8 @@ Ref<KorvanShortcutsModel> korvan_shortcuts_model_get_default() {
   return shared_instance<KorvanShortcutsModel>(korvan_shortcuts_model_get_type());
 }
 
-bool korvan_shortcuts_model_iter_for_file(KorvanShortcutsModel* model, KorvanFile* file, GtkTreeIter* iter) {
+bool korvan_shortcuts_model_iter_for_file(KorvanShortcutsModel* model, KorvanFile* file,
+                                          GtkTreeIter* iter) {
   g_return_val_if_fail(KORVAN_IS_SHORTCUTS_MODEL(model), false);
   g_return_val_if_fail(KORVAN_IS_FILE(file), false);
   return model->state->rows.find(iter, [&](const Shortcut& row) { return row.stands_for(file); });
@@ -193,7 +204,8 @@ bool korvan_shortcuts_model_drop_possible(KorvanShortcutsModel* model, GtkTreePa
   return row_of(path) >= model->state->rows.size() || model->state->is_bookmark(path);
 }
 
-bool korvan_shortcuts_model_add(KorvanShortcutsModel* model, GtkTreePath* path, KorvanFile* folder) {
+bool korvan_shortcuts_model_add(KorvanShortcutsModel* model, GtkTreePath* path,
+                                KorvanFile* folder) {
   g_return_val_if_fail(korvan_shortcuts_model_drop_possible(model, path), false);
   g_return_val_if_fail(KORVAN_IS_FILE(folder), false);
   if (!model->state->add_bookmark(row_of(path), folder))
@@ -211,7 +223,8 @@ void korvan_shortcuts_model_append(KorvanShortcutsModel* model, ListView<KorvanF
     model->state->save();
 }
 
-void korvan_shortcuts_model_move(KorvanShortcutsModel* model, GtkTreePath* source, GtkTreePath* destination) {
+void korvan_shortcuts_model_move(KorvanShortcutsModel* model, GtkTreePath* source,
+                                 GtkTreePath* destination) {
   g_return_if_fail(korvan_shortcuts_model_drop_possible(model, destination));
   if (row_of(source) != row_of(destination) && model->state->is_bookmark(source))
     model->state->move(row_of(source), row_of(destination));
@@ -224,7 +237,8 @@ void korvan_shortcuts_model_remove(KorvanShortcutsModel* model, GtkTreePath* pat
     state.remove(iter);
 }
 
-void korvan_shortcuts_model_rename(KorvanShortcutsModel* model, GtkTreeIter* iter, const char* name) {
+void korvan_shortcuts_model_rename(KorvanShortcutsModel* model, GtkTreeIter* iter,
+                                   const char* name) {
   g_return_if_fail(KORVAN_IS_SHORTCUTS_MODEL(model));
   State& state = *model->state;
   g_return_if_fail(state.rows.owns(iter));

@@ -9,15 +9,16 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
   static inline guint shortcut_activated = 0;
 
   Ref<KorvanShortcutsModel> model = korvan_shortcuts_model_get_default();
-  PlaceRows rows{self, {
-      .file_column = KORVAN_SHORTCUTS_MODEL_COLUMN_FILE,
-      .volume_column = KORVAN_SHORTCUTS_MODEL_COLUMN_VOLUME,
-      .name_column = KORVAN_SHORTCUTS_MODEL_COLUMN_NAME,
-      .size_preference = "shortcuts-icon-size",
-      .emblems_preference = "shortcuts-icon-emblems",
-      .open = [this](KorvanFile* folder) { emit(self, shortcut_activated, folder); },
-      .popup_menu = std::bind_front(&State::run_menu, this),
-  }};
+  PlaceRows rows{self,
+                 {
+                     .file_column = KORVAN_SHORTCUTS_MODEL_COLUMN_FILE,
+                     .volume_column = KORVAN_SHORTCUTS_MODEL_COLUMN_VOLUME,
+                     .name_column = KORVAN_SHORTCUTS_MODEL_COLUMN_NAME,
+                     .size_preference = "shortcuts-icon-size",
+                     .emblems_preference = "shortcuts-icon-emblems",
+                     .open = [this](KorvanFile* folder) { emit(self, shortcut_activated, folder); },
+                     .popup_menu = std::bind_front(&State::run_menu, this),
+                 }};
   ShortcutsDrop drop{rows, model};
   Connections on_name;
 
@@ -32,7 +33,8 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
     widget_class->drag_data_received = method<&State::drag_data_received>;
     widget_class->drag_leave = method<&State::drag_leave>;
     klass->row_activated = method<&State::row_activated>;
-    shortcut_activated = new_signal(G_TYPE_FROM_CLASS(klass), "shortcut-activated", korvan_file_get_type());
+    shortcut_activated =
+        new_signal(G_TYPE_FROM_CLASS(klass), "shortcut-activated", korvan_file_get_type());
   }
 
   explicit State(KorvanShortcutsView* view) : StateOf(view) {
@@ -43,8 +45,10 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
     gtk_tree_view_set_row_separator_func(self, is_separator, nullptr, nullptr);
 
     GtkCellRenderer* name = rows.name_renderer();
-    g_object_set(name, "ellipsize", PANGO_ELLIPSIZE_END, "width-chars", int(g_utf8_strlen(_("File System"), -1)), nullptr);
-    on_name += connect_signal(name, "edited", [this](const char* row, const char* text) { renamed(row, text); });
+    g_object_set(name, "ellipsize", PANGO_ELLIPSIZE_END, "width-chars",
+                 int(g_utf8_strlen(_("File System"), -1)), nullptr);
+    on_name += connect_signal(name, "edited",
+                              [this](const char* row, const char* text) { renamed(row, text); });
     on_name += connect_signal(name, "editing-canceled", [this] { set_editable(false); });
   }
 
@@ -74,10 +78,15 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
     tree_view_class()->drag_begin(widget(), context);
   }
 
-  bool drag_motion(GdkDragContext* context, int x, int y, guint time) { return drop.motion(context, x, y, time); }
-  bool drag_drop(GdkDragContext* context, int x, int y, guint time) { return drop.drop(context, x, y, time); }
+  bool drag_motion(GdkDragContext* context, int x, int y, guint time) {
+    return drop.motion(context, x, y, time);
+  }
+  bool drag_drop(GdkDragContext* context, int x, int y, guint time) {
+    return drop.drop(context, x, y, time);
+  }
 
-  void drag_data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint, guint time) {
+  void drag_data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint,
+                          guint time) {
     drop.data_received(context, x, y, data, time);
   }
 
@@ -105,7 +114,9 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
   }
 
   void remove(GtkTreePath* row) const { korvan_shortcuts_model_remove(model, row); }
-  void set_editable(bool editable) const { g_object_set(rows.name_renderer(), "editable", editable, nullptr); }
+  void set_editable(bool editable) const {
+    g_object_set(rows.name_renderer(), "editable", editable, nullptr);
+  }
 
   void start_renaming(GtkTreePath* row) const {
     set_editable(true);
@@ -120,7 +131,8 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
 };
 
 GType korvan_shortcuts_view_get_type() {
-  static const GType type = register_type<KorvanShortcutsView>("KorvanShortcutsView", GTK_TYPE_TREE_VIEW);
+  static const GType type =
+      register_type<KorvanShortcutsView>("KorvanShortcutsView", GTK_TYPE_TREE_VIEW);
   return type;
 }
 

@@ -7,7 +7,8 @@ namespace {
 void declare(KorvanSidePaneIface* iface) {
   iface->get_show_hidden = [](KorvanSidePane*) { return false; };
   iface->set_show_hidden = [](KorvanSidePane*, bool) {};
-  g_object_interface_install_property(iface, g_param_spec_boolean("show-hidden", nullptr, nullptr, false, param_readwrite));
+  g_object_interface_install_property(
+      iface, g_param_spec_boolean("show-hidden", nullptr, nullptr, false, param_readwrite));
 }
 
 KorvanSidePaneIface* slots_of(KorvanSidePane* side_pane) {
@@ -17,7 +18,8 @@ KorvanSidePaneIface* slots_of(KorvanSidePane* side_pane) {
 } // namespace
 
 GType korvan_side_pane_get_type() {
-  static const GType type = register_interface("KorvanSidePane", {GTK_TYPE_WIDGET, korvan_component_get_type()}, declare);
+  static const GType type =
+      register_interface("KorvanSidePane", {GTK_TYPE_WIDGET, korvan_component_get_type()}, declare);
   return type;
 }
 
@@ -31,7 +33,8 @@ void korvan_side_pane_set_show_hidden(KorvanSidePane* side_pane, bool show_hidde
   slots_of(side_pane)->set_show_hidden(side_pane, show_hidden);
 }
 
-void set_side_pane_content(GtkScrolledWindow* pane, GtkWidget* view, GtkPolicyType horizontal_policy) {
+void set_side_pane_content(GtkScrolledWindow* pane, GtkWidget* view,
+                           GtkPolicyType horizontal_policy) {
   gtk_scrolled_window_set_hadjustment(pane, nullptr);
   gtk_scrolled_window_set_vadjustment(pane, nullptr);
   gtk_scrolled_window_set_shadow_type(pane, GTK_SHADOW_IN);

@@ -17,4 +17,5 @@ bool korvan_side_pane_get_show_hidden(KorvanSidePane* side_pane);
 void korvan_side_pane_set_show_hidden(KorvanSidePane* side_pane, bool show_hidden);
 
 // For a pane under construction, which has no adjustments yet.
-void set_side_pane_content(GtkScrolledWindow* pane, GtkWidget* view, GtkPolicyType horizontal_policy);
+void set_side_pane_content(GtkScrolledWindow* pane, GtkWidget* view,
+                           GtkPolicyType horizontal_policy);

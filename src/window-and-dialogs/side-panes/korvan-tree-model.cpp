@@ -61,8 +61,10 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
   Source cleanup;
 
   static void class_init(Class* klass) {
-    install_properties<State>(klass, {{g_param_spec_boolean("case-sensitive", nullptr, nullptr, true, param_readwrite),
-                                       [](State& state) { return state.tree.case_sensitive(); }, &State::set_case_sensitive}});
+    install_properties<State>(
+        klass,
+        {{g_param_spec_boolean("case-sensitive", nullptr, nullptr, true, param_readwrite),
+          [](State& state) { return state.tree.case_sensitive(); }, &State::set_case_sensitive}});
   }
 
   static void fill_tree_model(GtkTreeModelIface* slots) {
@@ -83,14 +85,18 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
   }
 
   void constructed() {
-    for (const Ref<KorvanVfsPath>& path : {korvan_vfs_path_get_for_home(), korvan_vfs_path_get_for_trash(), korvan_vfs_path_get_for_root()})
+    for (const Ref<KorvanVfsPath>& path :
+         {korvan_vfs_path_get_for_home(), korvan_vfs_path_get_for_trash(),
+          korvan_vfs_path_get_for_root()})
       if (const Ref<KorvanFile> file = korvan_file_get_for_path(path))
         tree.add_top_level(tree.root().child_count(), file);
     trash = WatchedFile(korvan_file_cache_lookup(korvan_vfs_path_get_for_trash().get()));
 
     follow_volumes();
-    connections += connect_signal(file_monitor, "files-changed", [this](GList* files) { files_changed(files); });
-    connections += connect_signal(file_monitor, "file-destroyed", [this](KorvanFile* file) { file_destroyed(file); });
+    connections += connect_signal(file_monitor, "files-changed",
+                                  [this](GList* files) { files_changed(files); });
+    connections += connect_signal(file_monitor, "file-destroyed",
+                                  [this](KorvanFile* file) { file_destroyed(file); });
     vyo_binding_new(preferences, "misc-case-sensitive", self, "case-sensitive");
   }
 
@@ -101,18 +107,25 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
 
   bool get_iter(GtkTreeIter* iter, GtkTreePath* path) {
     FolderNode* node = &tree.root();
-    for (const int index : std::span(gtk_tree_path_get_indices(path), gtk_tree_path_get_depth(path)))
+    for (const int index :
+         std::span(gtk_tree_path_get_indices(path), gtk_tree_path_get_depth(path)))
       node = node ? node->child(index) : nullptr;
     return tree.point(iter, node);
   }
 
-  GtkTreePath* get_path(GtkTreeIter* iter) { return FolderTree::path_of(tree.node(iter)).release(); }
+  GtkTreePath* get_path(GtkTreeIter* iter) {
+    return FolderTree::path_of(tree.node(iter)).release();
+  }
   bool iter_next(GtkTreeIter* iter) { return tree.point(iter, tree.node(iter).next_sibling()); }
   bool first_child(GtkTreeIter* iter, GtkTreeIter* parent) { return nth_child(iter, parent, 0); }
   bool has_child(GtkTreeIter* iter) { return child_count(iter) > 0; }
   int child_count(GtkTreeIter* iter) { return tree.node(iter).child_count(); }
-  bool nth_child(GtkTreeIter* iter, GtkTreeIter* parent, int index) { return tree.point(iter, tree.node(parent).child(index)); }
-  bool iter_parent(GtkTreeIter* iter, GtkTreeIter* child) { return tree.point(iter, tree.node(child).parent); }
+  bool nth_child(GtkTreeIter* iter, GtkTreeIter* parent, int index) {
+    return tree.point(iter, tree.node(parent).child(index));
+  }
+  bool iter_parent(GtkTreeIter* iter, GtkTreeIter* child) {
+    return tree.point(iter, tree.node(child).parent);
+  }
 
   void get_value(GtkTreeIter* iter, int column, GValue* value) {
     const FolderNode& node = tree.node(iter);
@@ -147,7 +160,8 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
       return;
 
     node.folder = korvan_folder_get_for_file(node.file);
-    node.on_folder += connect_signal(node.folder, "files-added", [this, &node](GList* files) { offer(node, files); });
+    node.on_folder += connect_signal(node.folder, "files-added",
+                                     [this, &node](GList* files) { offer(node, files); });
     node.on_folder += connect_signal(node.folder, "files-removed", [this, &node](GList* files) {
       for (KorvanFile* file : ListView<KorvanFile>(files))
         withdraw(node, file);
@@ -262,14 +276,19 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
 
   void follow_volumes() {
     volumes.start({
-        .appeared = [this](KorvanVfsVolume* volume) { tree.add_top_level(tree.root().child_count() - 1, file_if_mounted(volume).get(), volume); },
+        .appeared =
+            [this](KorvanVfsVolume* volume) {
+              tree.add_top_level(tree.root().child_count() - 1, file_if_mounted(volume).get(),
+                                 volume);
+            },
         .changed = [this](KorvanVfsVolume* volume) { volume_changed(*row_of_volume(volume)); },
         .vanished = [this](KorvanVfsVolume* volume) { tree.remove(*row_of_volume(volume)); },
     });
-    connections += connect_signal(volumes.manager(), "volume-pre-unmount", [this](KorvanVfsVolume* volume) {
-      if (FolderNode* node = row_of_volume(volume))
-        release_volume(*node);
-    });
+    connections +=
+        connect_signal(volumes.manager(), "volume-pre-unmount", [this](KorvanVfsVolume* volume) {
+          if (FolderNode* node = row_of_volume(volume))
+            release_volume(*node);
+        });
   }
 
   void volume_changed(FolderNode& node) {
@@ -291,7 +310,9 @@ struct KorvanTreeModel::State : StateOf<KorvanTreeModel> {
 };
 
 GType korvan_tree_model_get_type() {
-  static const GType type = register_type<KorvanTreeModel>("KorvanTreeModel", G_TYPE_OBJECT, {{GTK_TYPE_TREE_MODEL, KorvanTreeModel::State::fill_tree_model}});
+  static const GType type = register_type<KorvanTreeModel>(
+      "KorvanTreeModel", G_TYPE_OBJECT,
+      {{GTK_TYPE_TREE_MODEL, KorvanTreeModel::State::fill_tree_model}});
   return type;
 }
 
@@ -299,7 +320,8 @@ Ref<KorvanTreeModel> korvan_tree_model_get_default() {
   return shared_instance<KorvanTreeModel>(korvan_tree_model_get_type());
 }
 
-void korvan_tree_model_set_visible_func(KorvanTreeModel* model, KorvanTreeModelVisibleFunc function, gpointer data) {
+void korvan_tree_model_set_visible_func(KorvanTreeModel* model, KorvanTreeModelVisibleFunc function,
+                                        gpointer data) {
   g_return_if_fail(KORVAN_IS_TREE_MODEL(model));
   korvan_tree_model_unset_visible_func(model, data);
   model->state->filters.push_back({function, data});
@@ -319,7 +341,8 @@ void korvan_tree_model_cleanup(KorvanTreeModel* model) {
   g_return_if_fail(KORVAN_IS_TREE_MODEL(model));
   auto& state = *model->state;
   if (!state.cleanup.active())
-    state.cleanup.start_timeout(cleanup_delay_ms, [&state] { state.unload_unseen(state.tree.root()); }, G_PRIORITY_LOW);
+    state.cleanup.start_timeout(
+        cleanup_delay_ms, [&state] { state.unload_unseen(state.tree.root()); }, G_PRIORITY_LOW);
 }
 
 bool korvan_tree_model_is_loaded(KorvanTreeModel* model, GtkTreeIter* iter) {

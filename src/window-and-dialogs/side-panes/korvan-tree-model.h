@@ -24,13 +24,15 @@ struct KorvanTreeModel : GObject {
 };
 DECLARE_TYPE(KorvanTreeModel, korvan_tree_model, KORVAN, TREE_MODEL)
 
-using KorvanTreeModelVisibleFunc = bool (*)(KorvanTreeModel* model, KorvanFile* folder, gpointer data);
+using KorvanTreeModelVisibleFunc = bool (*)(KorvanTreeModel* model, KorvanFile* folder,
+                                            gpointer data);
 
 Ref<KorvanTreeModel> korvan_tree_model_get_default();
 
 // Every view brings a filter, and the one set last decides. When that is unset, by its data, the
 // one before it applies again. Neither call refilters.
-void korvan_tree_model_set_visible_func(KorvanTreeModel* model, KorvanTreeModelVisibleFunc function, gpointer data);
+void korvan_tree_model_set_visible_func(KorvanTreeModel* model, KorvanTreeModelVisibleFunc function,
+                                        gpointer data);
 void korvan_tree_model_unset_visible_func(KorvanTreeModel* model, gpointer data);
 void korvan_tree_model_refilter(KorvanTreeModel* model);
 

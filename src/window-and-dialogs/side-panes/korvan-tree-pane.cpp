@@ -14,16 +14,19 @@ struct KorvanTreePane::State : StateOf<KorvanTreePane> {
   static void class_init(Class* klass) {
     constexpr auto nothing = [](State&) -> gpointer { return nullptr; };
     constexpr auto ignore = [](State&, gpointer) {};
-    install_properties<State>(klass, {
-        {"current-directory", &State::directory, &State::set_directory},
-        {"show-hidden", &State::show_hidden, &State::set_show_hidden},
-        {"selected-files", nothing, ignore},
-        {"ui-manager", nothing, ignore},
-    });
+    install_properties<State>(klass,
+                              {
+                                  {"current-directory", &State::directory, &State::set_directory},
+                                  {"show-hidden", &State::show_hidden, &State::set_show_hidden},
+                                  {"selected-files", nothing, ignore},
+                                  {"ui-manager", nothing, ignore},
+                              });
   }
 
   static void fill_navigator(KorvanNavigatorIface* slots) {
-    slots->get_current_directory = [](KorvanNavigator* pane) { return state_of<State>(pane).directory.get(); };
+    slots->get_current_directory = [](KorvanNavigator* pane) {
+      return state_of<State>(pane).directory.get();
+    };
     slots->set_current_directory = method<&State::set_directory>;
   }
 
@@ -37,7 +40,9 @@ struct KorvanTreePane::State : StateOf<KorvanTreePane> {
     set_side_pane_content(self, view, GTK_POLICY_AUTOMATIC);
     for (const char* property : {"show-hidden", "current-directory"})
       vyo_binding_new(self, property, view, property);
-    on_signal(view, "change-directory", [this](KorvanFile* folder) { korvan_navigator_change_directory(KORVAN_NAVIGATOR(self), folder); });
+    on_signal(view, "change-directory", [this](KorvanFile* folder) {
+      korvan_navigator_change_directory(KORVAN_NAVIGATOR(self), folder);
+    });
   }
 
   void dispose() { set_directory(nullptr); }
@@ -55,8 +60,11 @@ struct KorvanTreePane::State : StateOf<KorvanTreePane> {
 
 GType korvan_tree_pane_get_type() {
   using State = KorvanTreePane::State;
-  static const GType type = register_type<KorvanTreePane>("KorvanTreePane", GTK_TYPE_SCROLLED_WINDOW,
-      {{korvan_navigator_get_type(), State::fill_navigator}, Implements(korvan_component_get_type()), {korvan_side_pane_get_type(), State::fill_side_pane}});
+  static const GType type =
+      register_type<KorvanTreePane>("KorvanTreePane", GTK_TYPE_SCROLLED_WINDOW,
+                                    {{korvan_navigator_get_type(), State::fill_navigator},
+                                     Implements(korvan_component_get_type()),
+                                     {korvan_side_pane_get_type(), State::fill_side_pane}});
   return type;
 }
 

@@ -23,9 +23,11 @@ bool lies_in_hidden_folder(Ref<KorvanFile> folder) {
 }
 
 // The row of the folder, or else of its nearest ancestor, among the descendants of `parent`.
-std::optional<GtkTreeIter> nearest_row(GtkTreeModel* model, GtkTreeIter* parent, KorvanFile* folder) {
+std::optional<GtkTreeIter> nearest_row(GtkTreeModel* model, GtkTreeIter* parent,
+                                       KorvanFile* folder) {
   GtkTreeIter row;
-  for (bool more = gtk_tree_model_iter_children(model, &row, parent); more; more = gtk_tree_model_iter_next(model, &row)) {
+  for (bool more = gtk_tree_model_iter_children(model, &row, parent); more;
+       more = gtk_tree_model_iter_next(model, &row)) {
     const auto file = cell_value<Ref<KorvanFile>>(model, &row, KORVAN_TREE_MODEL_COLUMN_FILE);
     if (file == folder)
       return row;
@@ -40,7 +42,8 @@ bool delete_key_is_disabled() {
   GtkAccelKey key;
   GdkModifierType held{};
   gtk_get_current_event_state(&held);
-  return gtk_accel_map_lookup_entry("<Actions>/KorvanStandardView/delete", &key) && key.accel_key != 0 && key.accel_mods != 0 && !(held & GDK_SHIFT_MASK);
+  return gtk_accel_map_lookup_entry("<Actions>/KorvanStandardView/delete", &key) &&
+         key.accel_key != 0 && key.accel_mods != 0 && !(held & GDK_SHIFT_MASK);
 }
 
 } // namespace
@@ -49,15 +52,16 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
   Ref<KorvanFile> directory;
   bool show_hidden = false;
   Ref<KorvanTreeModel> model = korvan_tree_model_get_default();
-  PlaceRows rows{self, {
-      .file_column = KORVAN_TREE_MODEL_COLUMN_FILE,
-      .volume_column = KORVAN_TREE_MODEL_COLUMN_VOLUME,
-      .name_column = KORVAN_TREE_MODEL_COLUMN_NAME,
-      .size_preference = "tree-icon-size",
-      .emblems_preference = "tree-icon-emblems",
-      .open = [this](KorvanFile* folder) { open(folder); },
-      .popup_menu = std::bind_front(&State::run_menu, this),
-  }};
+  PlaceRows rows{self,
+                 {
+                     .file_column = KORVAN_TREE_MODEL_COLUMN_FILE,
+                     .volume_column = KORVAN_TREE_MODEL_COLUMN_VOLUME,
+                     .name_column = KORVAN_TREE_MODEL_COLUMN_NAME,
+                     .size_preference = "tree-icon-size",
+                     .emblems_preference = "tree-icon-emblems",
+                     .open = [this](KorvanFile* folder) { open(folder); },
+                     .popup_menu = std::bind_front(&State::run_menu, this),
+                 }};
   TreeDrop drop{rows};
   // Held so that it knows whether there is something to paste by the time a menu asks.
   Ref<KorvanClipboardManager> clipboard;
@@ -80,10 +84,12 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
     klass->test_expand_row = method<&State::refuses_expanding>;
     klass->row_collapsed = method<&State::row_collapsed>;
 
-    install_properties<State>(klass, {
-        {"current-directory", &State::directory, &State::set_directory},
-        {g_param_spec_boolean("show-hidden", nullptr, nullptr, false, param_readwrite), &State::show_hidden, &State::set_show_hidden},
-    });
+    install_properties<State>(
+        klass, {
+                   {"current-directory", &State::directory, &State::set_directory},
+                   {g_param_spec_boolean("show-hidden", nullptr, nullptr, false, param_readwrite),
+                    &State::show_hidden, &State::set_show_hidden},
+               });
 
     new_action_signal<&State::delete_selected>(G_TYPE_FROM_CLASS(klass), delete_signal);
     GtkBindingSet* keys = gtk_binding_set_by_class(klass);
@@ -94,19 +100,24 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
   }
 
   static void fill_navigator(KorvanNavigatorIface* slots) {
-    slots->get_current_directory = [](KorvanNavigator* view) { return state_of<State>(view).directory.get(); };
+    slots->get_current_directory = [](KorvanNavigator* view) {
+      return state_of<State>(view).directory.get();
+    };
     slots->set_current_directory = method<&State::set_directory>;
   }
 
   explicit State(KorvanTreeView* view) : StateOf(view) {
     install_filter();
     gtk_tree_view_set_model(self, tree_model());
-    gtk_tree_view_column_add_attribute(rows.column(), rows.name_renderer(), "attributes", KORVAN_TREE_MODEL_COLUMN_ATTR);
+    gtk_tree_view_column_add_attribute(rows.column(), rows.name_renderer(), "attributes",
+                                       KORVAN_TREE_MODEL_COLUMN_ATTR);
 
-    const auto may_toggle = [](GtkTreeSelection*, GtkTreeModel*, GtkTreePath* row, gboolean selected, gpointer state) -> gboolean {
+    const auto may_toggle = [](GtkTreeSelection*, GtkTreeModel*, GtkTreePath* row,
+                               gboolean selected, gpointer state) -> gboolean {
       return selected || bool(static_cast<State*>(state)->rows.at(row));
     };
-    gtk_tree_selection_set_select_function(gtk_tree_view_get_selection(self), may_toggle, this, nullptr);
+    gtk_tree_selection_set_select_function(gtk_tree_view_get_selection(self), may_toggle, this,
+                                           nullptr);
   }
 
   void dispose() {
@@ -132,11 +143,14 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
   }
 
   bool shows(KorvanFile* folder) const {
-    return show_hidden || !korvan_file_is_hidden(folder) || directory == folder || (directory && is_above(folder, directory));
+    return show_hidden || !korvan_file_is_hidden(folder) || directory == folder ||
+           (directory && is_above(folder, directory));
   }
 
   void install_filter() {
-    const auto filter = [](KorvanTreeModel*, KorvanFile* folder, gpointer state) { return static_cast<State*>(state)->shows(folder); };
+    const auto filter = [](KorvanTreeModel*, KorvanFile* folder, gpointer state) {
+      return static_cast<State*>(state)->shows(folder);
+    };
     korvan_tree_model_set_visible_func(model, filter, this);
   }
 
@@ -196,7 +210,9 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
     return may_lead_on && gtk_tree_view_row_expanded(self, path.get());
   }
 
-  void open(KorvanFile* folder) const { korvan_navigator_change_directory(KORVAN_NAVIGATOR(self), folder); }
+  void open(KorvanFile* folder) const {
+    korvan_navigator_change_directory(KORVAN_NAVIGATOR(self), folder);
+  }
 
   bool button_press(GdkEventButton* event) {
     constexpr guint middle_button = 2;
@@ -247,16 +263,20 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
     new_folder_opener = std::make_shared<State*>(this);
     return [opener = std::weak_ptr(new_folder_opener)](ListView<KorvanVfsPath> paths) {
       const auto state = opener.lock();
-      const Ref<KorvanFile> folder = state && paths.has_one() ? korvan_file_get_for_path(paths.front()) : nullptr;
+      const Ref<KorvanFile> folder =
+          state && paths.has_one() ? korvan_file_get_for_path(paths.front()) : nullptr;
       if (folder && korvan_file_is_directory(folder))
         (*state)->open(folder);
     };
   }
 
-  bool drag_motion(GdkDragContext* context, int x, int y, guint time) { return drop.motion(context, x, y, time); }
+  bool drag_motion(GdkDragContext* context, int x, int y, guint time) {
+    return drop.motion(context, x, y, time);
+  }
   bool drag_drop(GdkDragContext* context, int, int, guint time) { return drop.drop(context, time); }
 
-  void drag_data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint, guint time) {
+  void drag_data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint,
+                          guint time) {
     drop.data_received(context, x, y, data, time);
   }
 
@@ -267,7 +287,9 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
 };
 
 GType korvan_tree_view_get_type() {
-  static const GType type = register_type<KorvanTreeView>("KorvanTreeView", GTK_TYPE_TREE_VIEW, {{korvan_navigator_get_type(), KorvanTreeView::State::fill_navigator}});
+  static const GType type = register_type<KorvanTreeView>(
+      "KorvanTreeView", GTK_TYPE_TREE_VIEW,
+      {{korvan_navigator_get_type(), KorvanTreeView::State::fill_navigator}});
   return type;
 }
 

@@ -7,7 +7,8 @@
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "widgets/kit/forms.h"
 
-PlaceMenu::PlaceMenu(const PlaceRows& rows, Place place) : rows_(rows), place_(std::move(place)), view_(share(rows.widget())) {
+PlaceMenu::PlaceMenu(const PlaceRows& rows, Place place)
+    : rows_(rows), place_(std::move(place)), view_(share(rows.widget())) {
   add(_("_Open"), GTK_STOCK_OPEN, bool(place_), [this] { rows_.open(place_); });
   add(_("Open in New Window"), nullptr, bool(place_), [this] { rows_.open_in_new_window(place_); });
   add_separator();
@@ -35,10 +36,12 @@ void PlaceMenu::append(GtkWidget* item) {
   gtk_menu_shell_append(GTK_MENU_SHELL(menu_.get()), item);
 }
 
-void PlaceMenu::add(const char* label, const char* stock_id, bool sensitive, std::function<void()> action) {
+void PlaceMenu::add(const char* label, const char* stock_id, bool sensitive,
+                    std::function<void()> action) {
   GtkWidget* item = shown(gtk_image_menu_item_new_with_mnemonic(label));
   if (stock_id)
-    gtk_image_menu_item_set_image(GTK_IMAGE_MENU_ITEM(item), stock_image(stock_id, GTK_ICON_SIZE_MENU));
+    gtk_image_menu_item_set_image(GTK_IMAGE_MENU_ITEM(item),
+                                  stock_image(stock_id, GTK_ICON_SIZE_MENU));
   gtk_widget_set_sensitive(item, sensitive);
   on_signal(item, "activate", std::move(action));
   append(item);
@@ -53,8 +56,10 @@ void PlaceMenu::add_extension_actions() {
     return;
 
   bool any = false;
-  for (KorvanxMenuProvider* provider : list_providers<KorvanxMenuProvider>(korvanx_menu_provider_get_type())) {
-    for (GtkAction* action : korvanx_menu_provider_get_folder_actions(provider, gtk_widget_get_toplevel(view_), KORVANX_FILE_INFO(place_.file))) {
+  for (KorvanxMenuProvider* provider :
+       list_providers<KorvanxMenuProvider>(korvanx_menu_provider_get_type())) {
+    for (GtkAction* action : korvanx_menu_provider_get_folder_actions(
+             provider, gtk_widget_get_toplevel(view_), KORVANX_FILE_INFO(place_.file))) {
       append(gtk_action_create_menu_item(action));
       any = true;
     }

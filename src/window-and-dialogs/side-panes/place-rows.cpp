@@ -15,7 +15,8 @@ constexpr guint open_button = 1;
 constexpr guint new_window_button = 2;
 constexpr guint menu_button = 3;
 
-bool operate(GtkWidget* view, KorvanVfsVolume* volume, bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
+bool operate(GtkWidget* view, KorvanVfsVolume* volume,
+             bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
   const Ref<GtkWidget> keep = share(view);
   Error error;
   if (operation(volume, gtk_widget_get_toplevel(view), error.out()))
@@ -27,7 +28,8 @@ bool operate(GtkWidget* view, KorvanVfsVolume* volume, bool (*operation)(KorvanV
 } // namespace
 
 PlaceRows::PlaceRows(GtkTreeView* view, Settings settings)
-    : view_(view), settings_(std::move(settings)), icon_renderer_(sink(korvan_shortcuts_icon_renderer_new())) {
+    : view_(view), settings_(std::move(settings)),
+      icon_renderer_(sink(korvan_shortcuts_icon_renderer_new())) {
   gtk_tree_view_set_enable_search(view, false);
   gtk_tree_view_set_headers_visible(view, false);
 
@@ -42,8 +44,10 @@ PlaceRows::PlaceRows(GtkTreeView* view, Settings settings)
 
   vyo_binding_new(preferences_, settings_.size_preference, icon_renderer_, "size");
   vyo_binding_new(preferences_, settings_.emblems_preference, icon_renderer_, "emblems");
-  on_renderer_ += connect_signal(icon_renderer_, "notify::size", [this] { gtk_tree_view_column_queue_resize(column_); });
-  on_renderer_ += connect_signal(icon_renderer_, "notify::emblems", [this] { gtk_widget_queue_draw(widget()); });
+  on_renderer_ += connect_signal(icon_renderer_, "notify::size",
+                                 [this] { gtk_tree_view_column_queue_resize(column_); });
+  on_renderer_ += connect_signal(icon_renderer_, "notify::emblems",
+                                 [this] { gtk_widget_queue_draw(widget()); });
 }
 
 Place PlaceRows::at(GtkTreePath* row) const {
@@ -51,7 +55,8 @@ Place PlaceRows::at(GtkTreePath* row) const {
   GtkTreeIter iter;
   if (!row || !model || !gtk_tree_model_get_iter(model, &iter, row))
     return {};
-  return {cell_value<Ref<KorvanFile>>(model, &iter, settings_.file_column), cell_value<Ref<KorvanVfsVolume>>(model, &iter, settings_.volume_column)};
+  return {cell_value<Ref<KorvanFile>>(model, &iter, settings_.file_column),
+          cell_value<Ref<KorvanVfsVolume>>(model, &iter, settings_.volume_column)};
 }
 
 TreePath PlaceRows::row_at(int x, int y) const {
@@ -70,7 +75,8 @@ TreePath PlaceRows::selected_row() const {
 }
 
 bool PlaceRows::ensure_mounted(const Place& place) const {
-  return !place.volume || korvan_vfs_volume_is_mounted(place.volume) || operate(widget(), place.volume, korvan_vfs_volume_mount, _("Failed to mount \"%s\""));
+  return !place.volume || korvan_vfs_volume_is_mounted(place.volume) ||
+         operate(widget(), place.volume, korvan_vfs_volume_mount, _("Failed to mount \"%s\""));
 }
 
 void PlaceRows::eject(const Place& place) const {
@@ -96,7 +102,8 @@ void PlaceRows::open(const Place& place) const {
 void PlaceRows::open_in_new_window(const Place& place) const {
   const Ref<GtkWidget> keep = share(widget());
   if (const Ref<KorvanFile> folder = mounted_folder(place))
-    korvan_application_open_folder(korvan_application_get().get(), folder, gtk_widget_get_screen(keep));
+    korvan_application_open_folder(korvan_application_get().get(), folder,
+                                   gtk_widget_get_screen(keep));
 }
 
 bool PlaceRows::button_pressed(const GdkEventButton* event) {

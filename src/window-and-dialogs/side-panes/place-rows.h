@@ -15,7 +15,9 @@ struct Place {
   Ref<KorvanVfsVolume> volume;
 
   explicit operator bool() const { return file || volume; }
-  bool is_trash() const { return file && korvan_file_is_trashed(file) && korvan_file_is_root(file); }
+  bool is_trash() const {
+    return file && korvan_file_is_trashed(file) && korvan_file_is_root(file);
+  }
 };
 
 class PlaceRows {

@@ -7,14 +7,16 @@
 namespace {
 
 constexpr const char* row_target = "GTK_TREE_MODEL_ROW";
-constexpr GtkTargetEntry targets[] = {target_entry(row_target, 0, GTK_TARGET_SAME_WIDGET), target_entry(uri_list_target, 1)};
+constexpr GtkTargetEntry targets[] = {target_entry(row_target, 0, GTK_TARGET_SAME_WIDGET),
+                                      target_entry(uri_list_target, 1)};
 
 // This much of a row's height, at its top and at its bottom, counts as the gap beside it.
 constexpr double gap_share = 1.0 / 6;
 
 // No file is touched whichever it is, so the most harmless looking one is preferred.
 GdkDragAction bookmark_action(GdkDragContext* context) {
-  const GdkDragAction offered = vyo_compat_drag_context_get_suggested_action(context) | vyo_compat_drag_context_get_actions(context);
+  const GdkDragAction offered = vyo_compat_drag_context_get_suggested_action(context) |
+                                vyo_compat_drag_context_get_actions(context);
   for (const GdkDragAction action : {GDK_ACTION_LINK, GDK_ACTION_COPY, GDK_ACTION_MOVE})
     if (offered & action)
       return action;
@@ -23,9 +25,11 @@ GdkDragAction bookmark_action(GdkDragContext* context) {
 
 } // namespace
 
-ShortcutsDrop::ShortcutsDrop(const PlaceRows& rows, KorvanShortcutsModel* model) : rows_(rows), model_(model) {
+ShortcutsDrop::ShortcutsDrop(const PlaceRows& rows, KorvanShortcutsModel* model)
+    : rows_(rows), model_(model) {
   gtk_tree_view_enable_model_drag_source(view(), GDK_BUTTON1_MASK, targets, 1, GDK_ACTION_MOVE);
-  gtk_drag_dest_set(rows.widget(), {}, targets, std::size(targets), GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
+  gtk_drag_dest_set(rows.widget(), {}, targets, std::size(targets),
+                    GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
 }
 
 int ShortcutsDrop::row_count() const {
@@ -33,7 +37,8 @@ int ShortcutsDrop::row_count() const {
 }
 
 bool ShortcutsDrop::carries_a_row(GdkDragContext* context) const {
-  return gtk_drag_dest_find_target(rows_.widget(), context, nullptr) == vyo_compat_atom_intern_static_string(row_target);
+  return gtk_drag_dest_find_target(rows_.widget(), context, nullptr) ==
+         vyo_compat_atom_intern_static_string(row_target);
 }
 
 // From 0 at the row's top to 1 at its bottom.
@@ -77,7 +82,8 @@ GdkDragAction ShortcutsDrop::mark_destination(GdkDragContext* context, int x, in
   rows_.highlight(verdict.file);
   if (!verdict.file)
     return mark_gap(context, x, y);
-  gtk_tree_view_set_drag_dest_row(view(), rows_.row_at(x, y).get(), GTK_TREE_VIEW_DROP_INTO_OR_AFTER);
+  gtk_tree_view_set_drag_dest_row(view(), rows_.row_at(x, y).get(),
+                                  GTK_TREE_VIEW_DROP_INTO_OR_AFTER);
   return verdict.suggested;
 }
 
@@ -98,13 +104,15 @@ bool ShortcutsDrop::drop(GdkDragContext* context, int x, int y, guint time) {
   if (const TreePath dragged = rows_.selected_row()) {
     // Taking the row out closes up the gaps below it.
     const int gap = gap_at(x, y);
-    korvan_shortcuts_model_move(model_, dragged.get(), row_path(gap > row_of(dragged.get()) ? gap - 1 : gap).get());
+    korvan_shortcuts_model_move(model_, dragged.get(),
+                                row_path(gap > row_of(dragged.get()) ? gap - 1 : gap).get());
   }
   gtk_drag_finish(context, true, false, time);
   return true;
 }
 
-void ShortcutsDrop::data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint time) {
+void ShortcutsDrop::data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data,
+                                  guint time) {
   if (!files_.receive(data))
     return gdk_drag_status(context, {}, time);
 
@@ -128,7 +136,9 @@ bool ShortcutsDrop::add_bookmarks(ListView<KorvanVfsPath> paths, int gap, GError
     if (!file)
       return false;
     if (!korvan_file_is_directory(file)) {
-      g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_NOTDIR, _("The path \"%s\" does not refer to a directory"), korvan_vfs_path_dup_display_name(path).c_str());
+      g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_NOTDIR,
+                  _("The path \"%s\" does not refer to a directory"),
+                  korvan_vfs_path_dup_display_name(path).c_str());
       return false;
     }
     if (korvan_shortcuts_model_add(model_, row_path(gap).get(), file))

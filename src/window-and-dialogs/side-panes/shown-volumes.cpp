@@ -4,14 +4,17 @@
 
 void ShownVolumes::start(Listener listener) {
   listener_ = std::move(listener);
-  on_manager_ += connect_signal(manager_, "volumes-added", [this](GList* volumes) { add(volumes); });
-  on_manager_ += connect_signal(manager_, "volumes-removed", [this](GList* volumes) { remove(volumes); });
+  on_manager_ +=
+      connect_signal(manager_, "volumes-added", [this](GList* volumes) { add(volumes); });
+  on_manager_ +=
+      connect_signal(manager_, "volumes-removed", [this](GList* volumes) { remove(volumes); });
   add(korvan_vfs_volume_manager_get_volumes(manager_));
 }
 
 void ShownVolumes::add(ListView<KorvanVfsVolume> volumes) {
   for (KorvanVfsVolume* volume : volumes) {
-    known_[share(volume)].on_changed = connect_signal(volume, "changed", [this, volume] { update(volume); });
+    known_[share(volume)].on_changed =
+        connect_signal(volume, "changed", [this, volume] { update(volume); });
     update(volume);
   }
 }

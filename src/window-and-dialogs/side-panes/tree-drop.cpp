@@ -10,7 +10,8 @@ constexpr GtkTargetEntry target = target_entry(uri_list_target, 0);
 } // namespace
 
 TreeDrop::TreeDrop(const PlaceRows& rows) : rows_(rows) {
-  gtk_drag_dest_set(rows.widget(), {}, &target, 1, GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
+  gtk_drag_dest_set(rows.widget(), {}, &target, 1,
+                    GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
 }
 
 TreePath TreeDrop::destination() const {
@@ -22,8 +23,10 @@ TreePath TreeDrop::destination() const {
 bool TreeDrop::motion(GdkDragContext* context, int x, int y, guint time) {
   if (!files_.has_data() && !files_.request(rows_.widget(), context, time))
     return false;
-  gdk_drag_status(context, files_.has_data() ? mark_destination(context, x, y) : GdkDragAction{}, time);
-  scroller_.start(rows_.widget(), nullptr, gtk_tree_view_get_vadjustment(view()), [this] { scrolled(); });
+  gdk_drag_status(context, files_.has_data() ? mark_destination(context, x, y) : GdkDragAction{},
+                  time);
+  scroller_.start(rows_.widget(), nullptr, gtk_tree_view_get_vadjustment(view()),
+                  [this] { scrolled(); });
   return true;
 }
 
@@ -58,7 +61,8 @@ void TreeDrop::scrolled() {
   TreePath last;
   gtk_tree_view_get_visible_range(view(), out(first), out(last));
   const TreePath row = destination();
-  if (row && first && last && gtk_tree_path_compare(first.get(), row.get()) <= 0 && gtk_tree_path_compare(row.get(), last.get()) <= 0)
+  if (row && first && last && gtk_tree_path_compare(first.get(), row.get()) <= 0 &&
+      gtk_tree_path_compare(row.get(), last.get()) <= 0)
     expand_later();
 }
 
@@ -66,9 +70,11 @@ bool TreeDrop::drop(GdkDragContext* context, guint time) {
   return files_.drop(rows_.widget(), context, time);
 }
 
-void TreeDrop::data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data, guint time) {
+void TreeDrop::data_received(GdkDragContext* context, int x, int y, GtkSelectionData* data,
+                             guint time) {
   if (files_.receive(data))
-    files_.finish(rows_.widget(), context, time, files_.judge(rows_.at(rows_.row_at(x, y).get()).file.get(), context));
+    files_.finish(rows_.widget(), context, time,
+                  files_.judge(rows_.at(rows_.row_at(x, y).get()).file.get(), context));
 }
 
 void TreeDrop::leave() {
