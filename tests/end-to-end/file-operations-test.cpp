@@ -27,7 +27,8 @@ std::string make_awkward_folder(const std::string& folder) {
 
 void go_to(const std::string& location, const char* title) {
   press_keys("ctrl+l");
-  type_text(location + "\n");
+  type_text(location);
+  press_keys("Return");
   ASSERT_TRUE(wait_for_window(title));
   // Out of the entry and into the view.
   click(focused_window().at(-60, -60));
@@ -105,7 +106,8 @@ TEST(FileOperations, AFileMadeFromOutsideCanBeRenamedAndDeleted) {
     press_keys("Home F2");
     return run_until([] { return focused_window().title() == "Rename \"outside\""; }, 2s);
   }));
-  type_text("-new 'name'\n");
+  type_text("-new 'name'");
+  press_keys("Return");
   ASSERT_TRUE(run_until([] { return content_of("here/-new 'name'") == "content"; }));
 
   const DesktopWindow window = wait_for_window("here - *");

@@ -36,11 +36,18 @@ gulong first_of(const std::vector<gulong>& items) {
   return items.empty() ? 0 : items.front();
 }
 
+bool is_listed(gulong window) {
+  return std::ranges::count(desktop_windows(), window, &DesktopWindow::id) > 0;
+}
+
 void ask_window_manager(Window window, const char* request) {
   XEvent event{};
-  event.xclient = {.type = ClientMessage, .window = window,
-                   .message_type = gdk_x11_get_xatom_by_name(request), .format = 32};
-  XSendEvent(x_display(), GDK_ROOT_WINDOW(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  event.xclient = {.type = ClientMessage,
+                   .window = window,
+                   .message_type = gdk_x11_get_xatom_by_name(request),
+                   .format = 32};
+  XSendEvent(x_display(), GDK_ROOT_WINDOW(), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
   gdk_flush();
 }
 
@@ -78,7 +85,8 @@ void DesktopWindow::focus() const {
 
 void DesktopWindow::place(GdkRectangle wanted) const {
   XMoveResizeWindow(x_display(), id, wanted.x, wanted.y, wanted.width, wanted.height);
-  EXPECT_TRUE(run_until([&] { return area().width == wanted.width && area().height == wanted.height; }));
+  EXPECT_TRUE(
+      run_until([&] { return area().width == wanted.width && area().height == wanted.height; }));
 }
 
 void DesktopWindow::close() const {
@@ -92,8 +100,10 @@ std::vector<DesktopWindow> desktop_windows() {
   return windows;
 }
 
+// The window manager goes on naming the last window after it has closed.
 DesktopWindow focused_window() {
-  return {first_of(window_property<gulong>(GDK_ROOT_WINDOW(), "_NET_ACTIVE_WINDOW"))};
+  const gulong id = first_of(window_property<gulong>(GDK_ROOT_WINDOW(), "_NET_ACTIVE_WINDOW"));
+  return {is_listed(id) ? id : 0};
 }
 
 DesktopWindow wait_for_window(const char* title_pattern) {
@@ -102,15 +112,13 @@ DesktopWindow wait_for_window(const char* title_pattern) {
     window = focused_window();
     return window && fnmatch(title_pattern, window.title().c_str(), 0) == 0;
   });
-  EXPECT_TRUE(found) << "No window \"" << title_pattern << "\"; the focus is in \"" << window.title() << '"';
+  EXPECT_TRUE(found) << "No window \"" << title_pattern << "\"; the focus is in \""
+                     << window.title() << '"';
   return found ? window : DesktopWindow{};
 }
 
 bool wait_until_closed(DesktopWindow window) {
-  return run_until([&] {
-    return std::ranges::count(desktop_windows(), window.id, &DesktopWindow::id) == 0 &&
-           focused_window().id != window.id;
-  });
+  return run_until([&] { return !is_listed(window.id); });
 }
 
 RunningSorbanel::RunningSorbanel(const Strings& arguments, const std::string& executable)

@@ -62,7 +62,7 @@ struct KorvanSendtoModel::State : StateOf<KorvanSendtoModel> {
 
     const KorvanVfsVirtualDesktopEntry mail{_("Mail Recipient"), "internet-mail",
                                             "sorbanel-sendto-email %F", nullptr};
-    add(korvan_vfs_mime_application_new_from_file_virtual(mail_handler_id, mail_handler_id, &mail));
+    add(korvan_vfs_mime_application_new_from_file_virtual(nullptr, mail_handler_id, &mail));
 
     for (const std::string& name : extra_resource_match(
              ZELK_RESOURCE_DATA, join_path(handlers_folder, "*.desktop").c_str(), true)) {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int border = 4;
+constexpr int fewest_characters = 4;
 
 // Below the bar, or above it where the monitor ends.
 void position_drop_down(GtkMenu* menu, int* x, int* y, gboolean* push_in, gpointer data) {
@@ -36,12 +37,15 @@ void position_drop_down(GtkMenu* menu, int* x, int* y, gboolean* push_in, gpoint
 struct KorvanLocationEntry::State : StateOf<KorvanLocationEntry> {
   explicit State(KorvanLocationEntry* bar) : StateOf(bar) {
     gtk_container_set_border_width(as<GtkContainer>(), border);
+    // A toolbar hides an item whose request it cannot meet.
+    gtk_entry_set_width_chars(entry, fewest_characters);
     pack(self, {expanding(shown(entry)), button.get()});
     const Ref<GtkSizeGroup> same_height = adopt(gtk_size_group_new(GTK_SIZE_GROUP_VERTICAL));
     gtk_size_group_add_widget(same_height, GTK_WIDGET(entry.get()));
     gtk_size_group_add_widget(same_height, button);
 
-    on_signal(entry, "activate", [this] { open_typed_file(); }, RunOrder::after_class_handler);
+    on_signal(
+        entry, "activate", [this] { open_typed_file(); }, RunOrder::after_class_handler);
     on_signal(entry, "popup-folder-menu",
               [this] { korvan_navigator_popup_folder_menu(KORVAN_NAVIGATOR(self)); });
     for (const char* signal : {"pressed", "clicked"})
@@ -50,13 +54,13 @@ struct KorvanLocationEntry::State : StateOf<KorvanLocationEntry> {
 
   static void class_init(Class* klass) {
     install_properties<State>(
-        klass, {
-                   {"current-directory", &State::current_directory, &State::set_directory},
-                   {"selected-files", [](State&) -> GList* { return nullptr; },
-                    [](State&, GList*) {}},
-                   {"ui-manager", [](State&) -> GtkUIManager* { return nullptr; },
-                    [](State&, GtkUIManager*) {}},
-               });
+        klass,
+        {
+            {"current-directory", &State::current_directory, &State::set_directory},
+            {"selected-files", [](State&) -> GList* { return nullptr; }, [](State&, GList*) {}},
+            {"ui-manager", [](State&) -> GtkUIManager* { return nullptr; },
+             [](State&, GtkUIManager*) {}},
+        });
     new_action_signal<&State::reset>(G_TYPE_FROM_CLASS(klass), "reset");
     gtk_binding_entry_add_signal(gtk_binding_set_by_class(klass), GDK_Escape, {}, "reset", 0);
   }

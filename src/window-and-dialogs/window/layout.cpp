@@ -69,7 +69,7 @@ GtkWidget* throbber_item(GtkWidget* throbber) {
 void append_to_toolbar(GtkWidget* toolbar, GtkWidget* selector) {
   GtkToolItem* holder = gtk_tool_item_new();
   gtk_tool_item_set_expand(holder, true);
-  containing(GTK_WIDGET(holder), selector);
+  containing(GTK_WIDGET(holder), containing(gtk_alignment_new(0, align_centre, 1, 0), selector));
   for (GtkToolItem* item : {gtk_separator_tool_item_new(), holder}) {
     gtk_toolbar_insert(GTK_TOOLBAR(toolbar), GTK_TOOL_ITEM(shown(item)), -1);
     g_signal_connect_object(selector, "destroy", G_CALLBACK(gtk_widget_destroy), item,

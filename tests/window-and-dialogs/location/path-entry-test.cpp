@@ -62,7 +62,7 @@ TEST_F(PathEntry, NamesTheFileThatExists) {
 }
 
 TEST_F(PathEntry, CompletesWhileTyping) {
-  make_folder("projects/ünique");
+  make_folder("projects/naïve");
   make_file("notes-1");
   make_file("notes-2");
   open_window("a");
@@ -76,8 +76,8 @@ TEST_F(PathEntry, CompletesWhileTyping) {
   EXPECT_EQ(selection(), "ojects/");
   press_keys("Tab");
   EXPECT_EQ(named_file(), in_home("projects"));
-  press_keys("udiaeresis Return");
-  EXPECT_EQ(location(), "projects/ünique");
+  press_keys("n Return");
+  EXPECT_EQ(location(), "projects/naïve");
 }
 
 TEST_F(PathEntry, AFoldersNameIsNotCompletedFromInsideIt) {
