@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -90,7 +91,7 @@ void forget_rename_flags() {
 }
 
 // With large-file support the headers give some functions the symbol NAME64.
-#define REAL(function, suffix) reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function suffix))
+#define REAL(function, suffix) std::bit_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function suffix))
 
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
