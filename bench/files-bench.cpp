@@ -41,6 +41,7 @@ Seconds feed_and_deliver(int count, int extra_handles) {
 } // namespace
 
 MEASURE(rc_lookups) {
+  const VfsLibrary library;
   check_scaling("Reading an rc file and each of its keys", [](int count) {
     const Strings keys = numbered("key", count);
     const std::string file = make_file("large.rc", join(keys, "=value\n") + "=value\n");

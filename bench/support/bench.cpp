@@ -35,18 +35,22 @@ Seconds timed(const std::function<void()>& work) {
 }
 
 Seconds timed_command(const Strings& command) {
+  // With the descriptors left open GLib does not fork. A fork would be charged to the command, and
+  // the write protection that it leaves on our pages to whatever is measured next.
+  constexpr auto flags = GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL |
+                                     G_SPAWN_LEAVE_DESCRIPTORS_OPEN);
   return timed([&] {
     Error error;
     int status = 0;
-    if (!g_spawn_sync(nullptr, to_strv(command).get(), nullptr,
-                      GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL), nullptr, nullptr,
-                      nullptr, nullptr, &status, error.out()) ||
+    if (!g_spawn_sync(nullptr, to_strv(command).get(), nullptr, flags, nullptr, nullptr, nullptr,
+                      nullptr, &status, error.out()) ||
         !g_spawn_check_wait_status(status, error.out()))
       g_error("%s: %s", command.front().c_str(), error.message());
   });
 }
 
-void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs, int runs) {
+void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs,
+             int runs) {
   std::vector<Seconds> our_times;
   std::vector<Seconds> their_times;
   for (int run = 0; run < runs; ++run) {
@@ -60,8 +64,9 @@ void check_scaling(const std::string& what, const std::function<Seconds(int coun
                    int large_count, int runs) {
   constexpr double near_linear = 15;
   const int small_count = large_count / 10;
-  compare(format_text("%s, %d against %d", what.c_str(), large_count, small_count), near_linear,
-          [&] { return trial(large_count); }, [&] { return trial(small_count); }, runs);
+  compare(
+      format_text("%s, %d against %d", what.c_str(), large_count, small_count), near_linear,
+      [&] { return trial(large_count); }, [&] { return trial(small_count); }, runs);
 }
 
 void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs) {

@@ -25,6 +25,7 @@ template <> struct Deleter<GChecksum> : FreedBy<g_checksum_free> {};
 template <> struct Deleter<GDateTime> : FreedBy<g_date_time_unref> {};
 template <> struct Deleter<GDir> : FreedBy<g_dir_close> {};
 template <> struct Deleter<GError> : FreedBy<g_error_free> {};
+template <> struct Deleter<GHashTable> : FreedBy<g_hash_table_unref> {};
 template <> struct Deleter<GKeyFile> : FreedBy<g_key_file_unref> {};
 template <> struct Deleter<GMarkupParseContext> : FreedBy<g_markup_parse_context_free> {};
 template <> struct Deleter<GOptionContext> : FreedBy<g_option_context_free> {};

@@ -16,29 +16,28 @@ public:
   auto end() const { return items_.end(); }
   bool empty() const { return items_.empty(); }
 
-  Item* find(std::string_view name) const {
-    const auto found = index_.find(name);
-    return found == index_.end() ? nullptr : &*found->second;
+  Item* find(const char* name) const {
+    return static_cast<Item*>(g_hash_table_lookup(index_.get(), name));
   }
 
-  Item& find_or_append(std::string_view name) {
-    if (Item* item = find(name))
+  Item& find_or_append(std::string name) {
+    if (Item* item = find(name.c_str()))
       return *item;
-    const auto position = items_.emplace(items_.end());
-    position->name = name;
-    index_.emplace(position->name, position);
-    return *position;
+    Item& item = items_.emplace_back();
+    item.name = std::move(name);
+    g_hash_table_insert(index_.get(), item.name.data(), &item);
+    return item;
   }
 
-  bool remove(std::string_view name) {
-    const auto removed = index_.extract(name);
-    if (removed)
-      items_.erase(removed.mapped());
-    return !removed.empty();
+  // Walks the list.
+  bool remove(const char* name) {
+    const Item* found = find(name);
+    g_hash_table_remove(index_.get(), name);
+    return items_.remove_if([&](const Item& item) { return &item == found; }) > 0;
   }
 
   void clear() {
-    index_.clear();
+    g_hash_table_remove_all(index_.get());
     items_.clear();
   }
 
@@ -51,5 +50,5 @@ public:
 
 private:
   std::list<Item> items_;
-  std::unordered_map<std::string_view, typename std::list<Item>::iterator> index_;
+  Owned<GHashTable> index_{g_hash_table_new(g_str_hash, g_str_equal)};
 };

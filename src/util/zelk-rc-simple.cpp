@@ -47,11 +47,11 @@ void ZelkRcSimple::parse(std::string_view text) {
   for (const std::string_view raw_line : split(text, '\n')) {
     RcLine line = parse_rc_line(raw_line);
     if (line.kind == RcLine::Kind::group)
-      current_ = &groups_.find_or_append(line.name);
+      current_ = &groups_.find_or_append(std::string(line.name));
     else if (line.kind == RcLine::Kind::entry && line.locale.empty())
-      assign(current_->entries.find_or_append(line.name).value, std::move(line.value));
+      assign(current_->entries.find_or_append(std::string(line.name)).value, std::move(line.value));
     else if (line.kind == RcLine::Kind::entry)
-      add_translation(line.name, std::string(line.locale), std::move(line.value));
+      add_translation(std::string(line.name), std::string(line.locale), std::move(line.value));
   }
   set_group(unnamed_rc_group);
 }
@@ -128,12 +128,12 @@ void ZelkRcSimple::assign(const char*& slot, std::string value) {
     slot = values_.emplace_front(std::move(value)).c_str();
 }
 
-void ZelkRcSimple::add_translation(std::string_view key, const std::string& value_locale,
+void ZelkRcSimple::add_translation(const std::string& key, const std::string& value_locale,
                                    std::string value) {
   // A writable rc keeps every language, so that a flush loses none.
   if (readonly && score(value_locale) == ZELK_LOCALE_NO_MATCH)
     return;
-  if (Entry* entry = current_->entries.find(key))
+  if (Entry* entry = current_->entries.find(key.c_str()))
     assign(entry->translations[value_locale], std::move(value));
 }
 

@@ -47,7 +47,7 @@ private:
   };
 
   void assign(const char*& slot, std::string value);
-  void add_translation(std::string_view key, const std::string& value_locale, std::string value);
+  void add_translation(const std::string& key, const std::string& value_locale, std::string value);
   unsigned score(const std::string& value_locale) const;
 
   std::string filename_;

@@ -8,10 +8,14 @@
 #include "vfs/monitor/korvan-vfs-monitor.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int max_idle_threads = 4;
 constexpr guint idle_thread_lifetime_ms = 10000;
+constexpr int largest_heap_block = 32 * 1024 * 1024;
+constexpr int kept_free_memory = 2 * largest_heap_block;
 
 struct Services {
   Ref<KorvanVfsMonitor> monitor;
@@ -31,12 +35,22 @@ Ref<KorvanVfsMimeInfo> mime_type(const char* name) {
   return korvan_vfs_mime_database_get_info(services().mime_database, name);
 }
 
+// A large folder is hundreds of thousands of small records. Fresh pages cost more than filling
+// them does, so the memory of one folder is kept for the next; and freed records are merged at
+// once, so that the next listing does not begin by tidying up.
+void tune_heap() {
+  mallopt(M_MMAP_THRESHOLD, largest_heap_block);
+  mallopt(M_TRIM_THRESHOLD, kept_free_memory);
+  mallopt(M_MXFAST, 0);
+}
+
 } // namespace
 
 void korvan_vfs_init() {
   if (init_count++ != 0)
     return;
 
+  tune_heap();
   zelk_textdomain(GETTEXT_PACKAGE, korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_LOCALEDIR),
                   "UTF-8");
   _korvan_vfs_path_init();

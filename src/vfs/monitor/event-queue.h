@@ -17,6 +17,8 @@ struct HandleEvent {
 
 class EventQueue {
 public:
+  EventQueue();
+
   // Drops the event when it only repeats the latest that waits for the same handle and path.
   void push(HandleEvent event);
   // Only while popped() < pushed().
@@ -27,16 +29,8 @@ public:
   guint64 popped() const { return popped_; }
 
 private:
-  // The name points into the waiting event that the entry is about.
-  using Subject = std::pair<HandleId, std::string_view>;
-
-  struct SubjectHash {
-    size_t operator()(const Subject& subject) const {
-      return subject.first ^ TextHash{}(subject.second);
-    }
-  };
-
   std::deque<HandleEvent> events_;
-  std::unordered_map<Subject, const HandleEvent*, SubjectHash> latest_;
+  // The latest waiting event of each handle and path.
+  Owned<GHashTable> latest_;
   guint64 popped_ = 0;
 };
