@@ -1,6 +1,7 @@
 #include "vfs/thumbnails/thumbnailers.h"
 
 #include "vfs/apps/desktop-entries.h"
+#include "vfs/mime/korvan-vfs-mime-database.h"
 #include "vfs/mime/mime-names.h"
 #include "vfs/system/command-template.h"
 #include "vfs/system/extra-resource.h"
@@ -62,22 +63,18 @@ std::string_view without_dangling_percent(std::string_view command) {
   return command.substr(0, command.size() - trailing % 2);
 }
 
-Strings value_of_code(char code, const std::string& input, const std::string& output, PixelSize box) {
+Strings value_of_code(char code, const std::string& input, const std::string& output,
+                      PixelSize box) {
   switch (code) {
-  case 'i':
-    return {input};
-  case 'o':
-    return {output};
-  case 's':
-    return {std::to_string(box.width)};
-  case 'h':
-    return {std::to_string(box.height)};
+  case 'i': return {input};
+  case 'o': return {output};
+  case 's': return {std::to_string(box.width)};
+  case 'h': return {std::to_string(box.height)};
   case 'u':
     if (const auto uri = take_optional_text(g_filename_to_uri(input.c_str(), nullptr, nullptr)))
       return {*uri};
     return {};
-  default:
-    return {};
+  default: return {};
   }
 }
 
@@ -111,10 +108,11 @@ bool Thumbnailers::run(const KorvanVfsMimeInfo* type, const std::string& input,
 
 // Types get renamed over the years, and files are typed by the current name.
 void Thumbnailers::add(std::string_view types, const std::string& command) {
+  const auto database = korvan_vfs_mime_database_get_default();
   for (const std::string_view name : split(types, ';')) {
     if (std::ranges::count(name, '/') != 1)
       continue;
-    const auto type = korvan_vfs_mime_database_get_info(database_, std::string(name).c_str());
+    const auto type = korvan_vfs_mime_database_get_info(database, std::string(name).c_str());
     commands_[korvan_vfs_mime_info_get_name(type)] = command;
   }
 }
@@ -129,8 +127,10 @@ void Thumbnailers::add_fonts() {
   constexpr const char* command = "sorbanel-vfs-font-thumbnailer-1 -i %i -o %o -s %s";
   add(font_types, command);
   // OpenType shares its extension with a rare kind of office template, and may lose it to that.
-  const auto by_name = korvan_vfs_mime_database_get_info_for_name(database_, "font.otf");
-  if (const char* type = korvan_vfs_mime_info_get_name(by_name); !g_str_equal(type, octet_stream_type))
+  const auto database = korvan_vfs_mime_database_get_default();
+  const auto by_name = korvan_vfs_mime_database_get_info_for_name(database, "font.otf");
+  if (const char* type = korvan_vfs_mime_info_get_name(by_name);
+      !g_str_equal(type, octet_stream_type))
     add(type, command);
 }
 

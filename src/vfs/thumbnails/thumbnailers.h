@@ -1,7 +1,7 @@
 // Thumbnailers: which command makes the thumbnails of which MIME type.
 #pragma once
 
-#include "vfs/mime/korvan-vfs-mime-database.h"
+#include "vfs/mime/korvan-vfs-mime-info.h"
 #include "widgets/pixbuf/vyo-gdk-pixbuf.h"
 
 // Filled when it is made, and only read afterwards.
@@ -22,6 +22,5 @@ private:
   void add_image_formats();
   void add_desktop_entry(const char* resource);
 
-  Ref<KorvanVfsMimeDatabase> database_ = korvan_vfs_mime_database_get_default();
   TextMap<std::string> commands_;
 };
