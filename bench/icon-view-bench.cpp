@@ -129,7 +129,7 @@ void check_row_by_row(const char* what, bool starts_full, const std::function<vo
   check_scaling(format_text("Icon view: %s, row by row", what), [&](int count) {
     ShownView shown(starts_full ? count : 0);
     return repeated(count, [&](int row) { change(shown, row); }) + timed([&] { shown.view->state->flush_layout(); });
-  }, large_count, 1);
+  }, large_count, 3);
 }
 
 GtkTreeIter iter_of(GtkListStore* store, int row) {

@@ -42,6 +42,24 @@ Strings move_to(GdkPoint point, const Strings& then = {}) {
   return commands;
 }
 
+// The window manager holds a press back until it has dealt with it, so it is asked a question.
+void catch_up_with_window_manager() {
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  const Window root = DefaultRootWindow(display);
+  const Window asker = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XEvent question{.xclient = {.type = ClientMessage, .window = asker, .message_type = gdk_x11_get_xatom_by_name("_NET_REQUEST_FRAME_EXTENTS"), .format = 32}};
+  XSendEvent(display, root, False, SubstructureRedirectMask, &question);
+
+  const auto answered = [&] {
+    int count = 0;
+    XFree(XListProperties(display, asker, &count));
+    return count > 0;
+  };
+  if (!run_until(answered))
+    g_error("The window manager does not answer");
+  XDestroyWindow(display, asker);
+}
+
 } // namespace
 
 void start_toolkit() {
@@ -98,6 +116,8 @@ std::string xdotool(const Strings& arguments) {
   Strings command{"xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::string output = run_command(command).output;
+  if (has_window_manager)
+    catch_up_with_window_manager();
   settle();
   return output;
 }

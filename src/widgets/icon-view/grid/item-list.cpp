@@ -67,6 +67,14 @@ int ItemList::next_selected(int index) const {
   return no_item;
 }
 
+int ItemList::first_from_line(int line) const {
+  const auto block = std::ranges::lower_bound(blocks_, line, {}, [](const Block& each) { return each.items.back().line; });
+  if (block == blocks_.end())
+    return size_;
+  const auto item = std::ranges::lower_bound(block->items, line, {}, &Item::line);
+  return block->start + int(item - block->items.begin());
+}
+
 size_t ItemList::search_block(int index) const {
   return std::ranges::upper_bound(blocks_, index, {}, &Block::start) - blocks_.begin() - 1;
 }

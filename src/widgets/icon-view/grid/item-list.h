@@ -78,6 +78,8 @@ public:
   bool select(int index, bool selected);
   // The first selected item at or after `index`, or no_item.
   int next_selected(int index) const;
+  // The first item of that line or a later one, or size(). The list has to be sorted by line.
+  int first_from_line(int line) const;
 
 private:
   struct Block {

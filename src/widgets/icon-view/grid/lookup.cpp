@@ -2,22 +2,6 @@
 #include "widgets/icon-view/grid/grid.h"
 
 namespace icon_view {
-namespace {
-
-// The first of the numbers below `count` for which `is_before` fails.
-int first_not(int count, const auto& is_before) {
-  int low = 0;
-  while (low < count) {
-    const int middle = low + (count - low) / 2;
-    if (is_before(middle))
-      low = middle + 1;
-    else
-      count = middle;
-  }
-  return low;
-}
-
-} // namespace
 
 ItemRange Grid::items_near(const Rect& area) const {
   if (shuffled_)
@@ -25,13 +9,9 @@ ItemRange Grid::items_near(const Rect& area) const {
 
   const int from = fills_columns() ? area.x : area.y;
   const int to = fills_columns() ? area.right() : area.bottom();
-  const auto first_item_after = [this](const auto& is_before) {
-    const int line = first_not(int(lines_.size()), [&](int i) { return is_before(lines_[i]); });
-    return first_not(items_.size(), [&](int index) { return items_[index].line < line; });
-  };
-  const int first = first_item_after([=](Line line) { return line.position + line.thickness < from; });
-  const int end = first_item_after([=](Line line) { return line.position <= to; });
-  return ItemRange(first, std::max(first, end));
+  const auto first = std::ranges::partition_point(lines_, [=](Line line) { return line.position + line.thickness < from; });
+  const auto end = std::ranges::upper_bound(first, lines_.end(), to, {}, &Line::position);
+  return ItemRange(items_.first_from_line(int(first - lines_.begin())), items_.first_from_line(int(end - lines_.begin())));
 }
 
 bool Grid::touches(int index, const Rect& area) const {
