@@ -102,7 +102,8 @@ TEST(Browsing, TheDesktopOpensFoldersInWindowsOfTheirOwn) {
   press_keys("Home Return");
   ASSERT_TRUE(arrives_in("Letters"));
   EXPECT_EQ(desktop.title(), "sample - File Manager");
-  sorbanel.quit();
+  // No window manager closes a desktop, so there is no exit status to look at.
+  EXPECT_EQ(sorbanel.errors(), "");
 }
 
 TEST(Preferences, OpenOnTheirOwnAndSurviveARestart) {

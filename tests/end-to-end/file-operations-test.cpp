@@ -77,8 +77,9 @@ TEST(FileOperations, ADragOntoAFolderMovesTheFile) {
   const DesktopWindow window = wait_for_window("here - *");
   press_keys("ctrl+alt+d");
   run_for(500ms);
-  screenshot("before-drag");
-  drag(window.at(220, 135), window.at(220, 108));
+  // From a row that is not selected, a drag would be a rubber band.
+  press_keys("End");
+  drag(window.at(240, 142), window.at(240, 112));
   EXPECT_TRUE(run_until([] { return content_of("here/into/line\nbreak") == "content"; }));
   EXPECT_THAT(names_in("here"), ElementsAre("into"));
   sorbanel.quit();

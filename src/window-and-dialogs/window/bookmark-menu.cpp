@@ -48,7 +48,7 @@ std::string without_mnemonic(std::string_view text) {
 }
 
 struct BookmarkRow {
-  Bookmark bookmark;
+  MenuBookmark bookmark;
   GtkTreeIter iter;
 };
 
@@ -68,20 +68,20 @@ std::vector<BookmarkRow> bookmark_rows(KorvanShortcutsModel* shortcuts) {
 }
 
 // Rows come and go while a menu or a dialog is open, so a bookmark is looked up when it is needed.
-std::optional<GtkTreeIter> find_row(KorvanShortcutsModel* model, const Bookmark& bookmark) {
+std::optional<GtkTreeIter> find_row(KorvanShortcutsModel* model, const MenuBookmark& bookmark) {
   for (const BookmarkRow& row : bookmark_rows(model))
     if (row.bookmark == bookmark)
       return row.iter;
   return std::nullopt;
 }
 
-void remove_bookmark(KorvanShortcutsModel* model, const Bookmark& bookmark) {
+void remove_bookmark(KorvanShortcutsModel* model, const MenuBookmark& bookmark) {
   if (auto row = find_row(model, bookmark))
     korvan_shortcuts_model_remove(model,
                                   own(gtk_tree_model_get_path(GTK_TREE_MODEL(model), &*row)).get());
 }
 
-void rename_bookmark(GtkWindow* parent, KorvanShortcutsModel* model, const Bookmark& bookmark) {
+void rename_bookmark(GtkWindow* parent, KorvanShortcutsModel* model, const MenuBookmark& bookmark) {
   const OptionalText name = korvan_dialogs_show_rename(parent, bookmark.name.c_str());
   if (auto row = find_row(model, bookmark); row && name)
     korvan_shortcuts_model_rename(model, &*row, name->c_str());
@@ -104,7 +104,7 @@ void BookmarkMenu::append(KorvanFile* folder) const {
 
 // A row also changes when its folder's contents do, which must not disturb an open menu.
 void BookmarkMenu::update() {
-  std::vector<Bookmark> bookmarks;
+  std::vector<MenuBookmark> bookmarks;
   for (BookmarkRow& row : bookmark_rows(model_))
     bookmarks.push_back(std::move(row.bookmark));
   if (bookmarks == bookmarks_)
@@ -116,7 +116,7 @@ void BookmarkMenu::update() {
   keypad_ = adopt(gtk_accel_group_new());
   gtk_window_add_accel_group(window_, keypad_);
   unsigned number = 0;
-  for (const Bookmark& bookmark : bookmarks_)
+  for (const MenuBookmark& bookmark : bookmarks_)
     add_item(bookmark, ++number);
 }
 
@@ -130,7 +130,7 @@ void BookmarkMenu::clear() {
   item_actions_.clear();
 }
 
-void BookmarkMenu::add_item(const Bookmark& bookmark, unsigned number) {
+void BookmarkMenu::add_item(const MenuBookmark& bookmark, unsigned number) {
   const std::string name = format_text("open-bookmark-%s-%u", bookmark.name.c_str(), number);
   const Ref<GtkAction> action = adopt(gtk_action_new(
       name.c_str(), without_mnemonic(bookmark.name).c_str(),
@@ -149,7 +149,7 @@ void BookmarkMenu::add_item(const Bookmark& bookmark, unsigned number) {
 }
 
 void BookmarkMenu::run_context_menu(GtkAction* action, GdkEventButton* event) const {
-  const Bookmark* attached = action ? attached_data<Bookmark>(action, bookmark_key) : nullptr;
+  const MenuBookmark* attached = action ? attached_data<MenuBookmark>(action, bookmark_key) : nullptr;
   if (!attached)
     return;
 

@@ -9,12 +9,12 @@
 #include <functional>
 #include <vector>
 
-struct Bookmark {
+struct MenuBookmark {
   Ref<KorvanFile> folder;
   std::string name;
   std::string uri;
 
-  bool operator==(const Bookmark&) const = default;
+  bool operator==(const MenuBookmark&) const = default;
 };
 
 class BookmarkMenu {
@@ -36,7 +36,7 @@ public:
 private:
   void update();
   void clear();
-  void add_item(const Bookmark& bookmark, unsigned number);
+  void add_item(const MenuBookmark& bookmark, unsigned number);
 
   GtkWindow* window_;
   GtkUIManager* manager_;
@@ -45,7 +45,7 @@ private:
   Ref<KorvanShortcutsModel> model_ = korvan_shortcuts_model_get_default();
   Connections on_model_;
 
-  std::vector<Bookmark> bookmarks_;
+  std::vector<MenuBookmark> bookmarks_;
   RefList<GtkAction> item_actions_;
   Connections on_item_actions_;
   MergedUi items_;
