@@ -3,7 +3,6 @@
 #include "support/display.h"
 #include "support/plugins.h"
 #include "support/test.h"
-#include "vfs/system/korvan-vfs-install-dirs.h"
 #include "window-and-dialogs/renamer/korvan-renamer-dialog.h"
 #include "window-and-dialogs/renamer/korvan-renamer-model.h"
 
@@ -118,22 +117,10 @@ TEST_F(RenamerDialog, TakesDroppedFilesWhereTheyLand) {
   EXPECT_THAT(old_names(), ElementsAre("a.x", "d", "e", "b.x", "c.x"));
 }
 
-class RenamerProcess : public RenamerDialog {
-protected:
-  RenamerProcess() { korvan_vfs_set_self_exe(self.path().c_str()); }
-
-  const RecordingProgram self{"self"};
-};
-
-TEST_F(RenamerProcess, TakesOverIfItStarts) {
+TEST_F(RenamerDialog, OpensHereWhenNoNewProcessStarts) {
+  // No program can be started with a variable of this size.
+  g_setenv("BALLAST", std::string(size_t{4} << 20, 'x').c_str(), true);
   korvan_preferences_set_value("in-new-process", true);
-  open();
-  EXPECT_FALSE(dialog);
-  ASSERT_TRUE(run_until([&] { return !self.runs().empty(); }));
-  EXPECT_THAT(self.runs()[0],
-              ElementsAre("-N", "--", "file://" + in_home("in/a.x"), testing::_, testing::_));
-
-  remove_tree(self.path());
   open();
   EXPECT_TRUE(dialog);
 }

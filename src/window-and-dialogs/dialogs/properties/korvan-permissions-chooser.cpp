@@ -134,10 +134,13 @@ struct KorvanPermissionsChooser::State : StateOf<KorvanPermissionsChooser> {
   // The change may ask a question, under which the file can be deleted and the dialog closed.
   void connect_control(GtkWidget* control, const char* signal, std::function<void()> change) {
     vyo_binding_new(self, "mutable", control, "sensitive");
-    on_signal(control, signal, [this, change = std::move(change)] {
+    on_signal(control, signal, [this, control, change = std::move(change)] {
+      if (!file || updating)
+        return;
       const Ref<KorvanPermissionsChooser> keep = share(self);
-      if (file && !updating)
-        change();
+      change();
+      // A combo box goes on working after this signal, without a reference to itself.
+      run_when_idle(G_PRIORITY_DEFAULT, [kept = share(control)] {});
     });
   }
 
