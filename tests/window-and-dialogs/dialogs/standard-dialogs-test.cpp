@@ -66,8 +66,8 @@ TEST_F(StandardDialogs, TheReplaceQuestionShowsTheOldFileBeforeTheNewOne) {
                                                 info(make_file("old.txt", "123")).get()),
             KORVAN_VFS_JOB_RESPONSE_YES);
   EXPECT_THAT(answer.texts(), HasSubstr("already contains a file \"old.txt\"."));
-  EXPECT_THAT(answer.texts(), testing::AnyOf(
-      testing::ContainsRegex("existing file\nSize: 3 B"), testing::ContainsRegex("Size: 3 B\n[^\n]*\nDo you want")));
+  // A table lists its cells from the last to the first.
+  EXPECT_THAT(answer.texts(), testing::ContainsRegex("Size: 3 B\n[^\n]*\nDo you want"));
 }
 
 TEST_F(StandardDialogs, RenamingPreselectsTheStemAndReportsAClash) {
@@ -78,7 +78,7 @@ TEST_F(StandardDialogs, RenamingPreselectsTheStemAndReportsAClash) {
     const DialogAnswer answer([&](GtkDialog* dialog) {
       EXPECT_EQ(selection_in(dialog), "grüße.tar");
       gtk_entry_set_text(entry_in(dialog), name);
-      press_return(dialog);
+      gtk_dialog_response(dialog, GTK_RESPONSE_OK);
       if (exists(name) && name != std::string_view("grüße.tar.gz"))
         complaint.emplace(GTK_RESPONSE_CLOSE);
     });
