@@ -11,7 +11,8 @@ TEST(Properties, OpenFromTheWindowAndRenameTheFile) {
   ASSERT_TRUE(wait_for_window("old.txt - Properties"));
   screenshot("properties");
 
-  type_text("new\n");
+  type_text("new");
+  press_keys("Return");
   const DesktopWindow dialog = wait_for_window("new.txt - Properties");
   ASSERT_TRUE(dialog);
   EXPECT_THAT(names_in("in"), ElementsAre("new.txt"));

@@ -4,6 +4,7 @@
 #include "support/pictures.h"
 #include "support/plugins.h"
 #include "support/test.h"
+#include "vfs/jobs/korvan-vfs-job.h"
 #include "window-and-dialogs/dialogs/properties/korvan-properties-dialog.h"
 
 #include <sys/stat.h>
@@ -27,6 +28,9 @@ protected:
     become_unprivileged();
     start_with_plugins();
   }
+
+  // A job that still waits for the main loop would keep the process from ending.
+  void TearDown() override { _korvan_vfs_job_shutdown(); }
 
   void open(std::string_view path) { open(listed_file(path).get()); }
 
