@@ -5,6 +5,7 @@
 #include "util/zelk-utils.h"
 #include "vfs/io/korvan-vfs-trash.h"
 #include "vfs/jobs/korvan-vfs-operations.h"
+#include "widgets/kit/pointer.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 
 #include <algorithm>
@@ -55,11 +56,6 @@ void launch_unlink(KorvanApplication* application, gpointer parent, OperationLoo
 // The parent of an operation may be destroyed while a question about it is open.
 Ref<GObject> hold(gpointer parent) {
   return share(static_cast<GObject*>(parent));
-}
-
-bool is_shift_held() {
-  GdkModifierType modifiers{};
-  return gtk_get_current_event_state(&modifiers) && (modifiers & GDK_SHIFT_MASK);
 }
 
 std::string deletion_question(ListView<KorvanFile> files) {
@@ -159,7 +155,7 @@ void korvan_application_unlink_files(KorvanApplication* application, gpointer pa
   const Ref<GObject> held_parent = hold(parent);
   const RefList<KorvanVfsPath> paths = korvan_file_list_to_path_list(files);
 
-  if (!is_shift_held() && std::ranges::none_of(paths, korvan_vfs_path_is_trash))
+  if (!shift_is_held() && std::ranges::none_of(paths, korvan_vfs_path_is_trash))
     korvan_application_move_into(application, parent, paths, korvan_vfs_path_get_for_trash().get());
   else if (korvan_dialogs_confirm(parent, deletion_question(files).c_str(),
                                   _("If you delete a file, it is permanently lost."),

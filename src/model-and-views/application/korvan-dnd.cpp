@@ -6,6 +6,7 @@
 #include "model-and-views/model/korvan-file.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "widgets/kit/forms.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/kit/scoped-widget.h"
 #include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr guint menu_button = 3;
-
 struct FolderDrop {
   GdkDragAction action;
   const char* label;
@@ -25,8 +24,10 @@ struct FolderDrop {
 };
 
 constexpr std::array folder_drops = {
-    FolderDrop{GDK_ACTION_COPY, N_("_Copy here"), "stock_folder-copy", korvan_application_copy_into},
-    FolderDrop{GDK_ACTION_MOVE, N_("_Move here"), "stock_folder-move", korvan_application_move_into},
+    FolderDrop{GDK_ACTION_COPY, N_("_Copy here"), "stock_folder-copy",
+               korvan_application_copy_into},
+    FolderDrop{GDK_ACTION_MOVE, N_("_Move here"), "stock_folder-move",
+               korvan_application_move_into},
     FolderDrop{GDK_ACTION_LINK, N_("_Link here"), nullptr, korvan_application_link_into},
 };
 

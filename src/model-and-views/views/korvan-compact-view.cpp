@@ -17,7 +17,7 @@ constexpr const char* style_definition = R"(
 )";
 
 int font_points_for(KorvanZoomLevel level) {
-  return 10 + 2 * std::clamp(level, KORVAN_ZOOM_LEVEL_SMALLEST, KORVAN_ZOOM_LEVEL_LARGE);
+  return 10 + 2 * std::min(level, KORVAN_ZOOM_LEVEL_LARGE);
 }
 
 void set_up_text(GtkCellRenderer* renderer, int wrap_width, double xalign) {

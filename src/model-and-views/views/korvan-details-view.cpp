@@ -6,6 +6,7 @@
 #include "model-and-views/model/korvan-view.h"
 #include "model-and-views/views/list-columns.h"
 #include "widgets/kit/forms.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/vyo-binding.h"
 #include "widgets/vyo-compat.h"
 #include "widgets/vyo-tree-view.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int smallest_font = 10;
 constexpr int points_per_zoom_level = 2;
-constexpr guint middle_button = 2;
-constexpr guint menu_button = 3;
 
 } // namespace
 

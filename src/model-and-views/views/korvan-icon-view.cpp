@@ -39,20 +39,21 @@ struct KorvanIconView::State : StateOf<KorvanIconView> {
       return korvan_standard_view_describe(parent_class<GtkWidgetClass>()->get_accessible(widget),
                                            _("Icon view"), _("Icon based directory listing"));
     };
-    install_properties<State>(klass, {{g_param_spec_boolean("text-beside-icons", nullptr, nullptr, false, param_writable), nullptr, &State::set_text_beside_icons}});
+    install_properties<State>(
+        klass, {{g_param_spec_boolean("text-beside-icons", nullptr, nullptr, false, param_writable),
+                 nullptr, &State::set_text_beside_icons}});
   }
 
   void set_text_beside_icons(bool beside) {
     text_beside_icons = beside;
-    vyo_icon_view_set_orientation(items(), beside ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL);
+    vyo_icon_view_set_orientation(items(),
+                                  beside ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL);
     set_on_texts("yalign", beside ? 0.5 : 0.0);
     follow_zoom_level();
   }
 
   void follow_zoom_level() const {
-    // There is no level yet while the view is being made.
-    const KorvanZoomLevel level =
-        std::max(korvan_view_get_zoom_level(KORVAN_VIEW(self)), KORVAN_ZOOM_LEVEL_SMALLEST);
+    const KorvanZoomLevel level = korvan_view_get_zoom_level(KORVAN_VIEW(self));
     const TextLook look = text_beside_icons ? text_beside_icon(level) : text_below_icon[level];
     korvan_standard_view_set_font_size(self, look.font_points);
     set_on_texts("wrap-width", look.wrap_width);

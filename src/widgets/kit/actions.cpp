@@ -1,6 +1,11 @@
 #include "widgets/kit/actions.h"
 
 #include "base/error.h"
+#include "base/text.h"
+
+std::string without_mnemonic(const char* name) {
+  return replace_all(name, "_", "__");
+}
 
 Actions::Actions(const char* group_name) : group_(adopt(gtk_action_group_new(group_name))) {}
 

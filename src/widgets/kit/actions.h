@@ -18,6 +18,9 @@ struct ActionEntry {
   std::function<void()> activate = {};
 };
 
+// A name from outside as a label: its underscores are shown, and make no mnemonic.
+std::string without_mnemonic(const char* name);
+
 class Actions {
 public:
   explicit Actions(const char* group_name);

@@ -2,9 +2,15 @@
 
 #include "widgets/vyo-compat.h"
 
+bool shift_is_held() {
+  GdkModifierType modifiers{};
+  return gtk_get_current_event_state(&modifiers) && (modifiers & GDK_SHIFT_MASK);
+}
+
 void show_hand_cursor(GdkWindow* window, bool hand) {
   GdkDisplay* display = vyo_compat_gdk_window_get_display(window);
-  const Ref<GdkCursor> cursor = adopt(hand ? gdk_cursor_new_for_display(display, GDK_HAND2) : nullptr);
+  const Ref<GdkCursor> cursor =
+      adopt(hand ? gdk_cursor_new_for_display(display, GDK_HAND2) : nullptr);
   gdk_window_set_cursor(window, cursor);
 }
 

@@ -1,7 +1,13 @@
-// What the item widgets have in common in dealing with the pointer.
+// What widgets have in common in dealing with the pointer.
 #pragma once
 
 #include "widgets/kit/toolkit.h"
+
+constexpr guint middle_button = 2;
+constexpr guint menu_button = 3;
+
+// In the event that is being handled.
+bool shift_is_held();
 
 // The hand over what a single click activates, or else the ordinary shape.
 void show_hand_cursor(GdkWindow* window, bool hand);

@@ -5,14 +5,12 @@
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/watched-file.h"
 #include "widgets/kit/forms.h"
+#include "widgets/kit/pointer.h"
 #include "window-and-dialogs/location/places.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr guint middle_button = 2;
-constexpr guint right_button = 3;
 
 guint clicked_signal;
 guint context_menu_signal;
@@ -23,7 +21,8 @@ void request_room_for_bold(GtkWidget* label, GtkRequisition* size) {
   *size = {};
   const Ref<PangoLayout> layout =
       adopt(gtk_widget_create_pango_layout(label, gtk_label_get_text(GTK_LABEL(label))));
-  for (PangoAttrList* attributes : {static_cast<PangoAttrList*>(nullptr), korvan_pango_attr_list_bold()}) {
+  for (PangoAttrList* attributes :
+       {static_cast<PangoAttrList*>(nullptr), korvan_pango_attr_list_bold()}) {
     GtkRequisition text;
     pango_layout_set_attributes(layout, attributes);
     pango_layout_get_pixel_size(layout, &text.width, &text.height);
@@ -129,8 +128,8 @@ struct KorvanLocationButton::State : StateOf<KorvanLocationButton> {
 
     const bool has_icon = is_root || korvan_file_is_home(file) || korvan_file_is_desktop(file);
     if (has_icon)
-      gtk_image_set_from_pixbuf(GTK_IMAGE(image),
-                                file_icon_for(image, file, menu_icon_size(image), icon_state).get());
+      gtk_image_set_from_pixbuf(
+          GTK_IMAGE(image), file_icon_for(image, file, menu_icon_size(image), icon_state).get());
     gtk_widget_set_visible(image, has_icon);
     gtk_drag_source_set_icon_name(toggle, drag_icon_name().c_str());
   }
@@ -150,7 +149,7 @@ struct KorvanLocationButton::State : StateOf<KorvanLocationButton> {
   bool press(GdkEventButton* event) const {
     if (event->button == middle_button)
       gtk_toggle_button_set_inconsistent(GTK_TOGGLE_BUTTON(toggle.get()), true);
-    if (event->button != right_button)
+    if (event->button != menu_button)
       return false;
     emit(self, context_menu_signal, event);
     return true;

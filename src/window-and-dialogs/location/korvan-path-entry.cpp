@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "model-and-views/application/file-drop.h"
 #include "model-and-views/model/korvan-preferences.h"
+#include "widgets/kit/pointer.h"
 #include "window-and-dialogs/location/path-completion.h"
 #include "window-and-dialogs/location/path-entry-icon.h"
 #include "window-and-dialogs/location/path-text.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr guint left_button = 1;
-constexpr guint right_button = 3;
 
 guint popup_folder_menu_signal;
 
@@ -48,14 +48,14 @@ struct KorvanPathEntry::State : StateOf<KorvanPathEntry> {
     widget_class->drag_data_get = method<&State::drag_data_get>;
     klass->activate = method<&State::activate>;
 
-    install_properties<State>(
-        klass, {{g_param_spec_object("current-file", "current-file", "current-file",
-                                     korvan_file_get_type(), param_readwrite),
-                 &State::current_file, &State::show_file}});
-    gtk_widget_class_install_style_property(
-        widget_class, g_param_spec_int("icon-size", _("Icon size"),
-                                       _("The icon size for the path entry"), 1, G_MAXINT, 16,
-                                       param_readable));
+    install_properties<State>(klass,
+                              {{g_param_spec_object("current-file", "current-file", "current-file",
+                                                    korvan_file_get_type(), param_readwrite),
+                                &State::current_file, &State::show_file}});
+    gtk_widget_class_install_style_property(widget_class,
+                                            g_param_spec_int("icon-size", _("Icon size"),
+                                                             _("The icon size for the path entry"),
+                                                             1, G_MAXINT, 16, param_readable));
     declare_signals(klass);
   }
 
@@ -245,7 +245,7 @@ struct KorvanPathEntry::State : StateOf<KorvanPathEntry> {
     const bool with_control = event->state & GDK_CONTROL_MASK;
     const bool on_icon = icon.has_window(event->window);
     if (is_single && on_icon && !with_control &&
-        (event->button == left_button || event->button == right_button)) {
+        (event->button == left_button || event->button == menu_button)) {
       icon.press(event);
       return true;
     }
@@ -266,7 +266,7 @@ struct KorvanPathEntry::State : StateOf<KorvanPathEntry> {
 
   bool button_release(GdkEventButton* event) {
     icon.release();
-    if (icon.has_window(event->window) && event->button == right_button &&
+    if (icon.has_window(event->window) && event->button == menu_button &&
         !(event->state & GDK_CONTROL_MASK)) {
       emit(self, popup_folder_menu_signal);
       return true;

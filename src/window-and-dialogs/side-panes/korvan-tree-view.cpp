@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "model-and-views/application/korvan-clipboard-manager.h"
 #include "model-and-views/model/korvan-navigator.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/kit/tree-rows.h"
 #include "window-and-dialogs/side-panes/korvan-tree-model.h"
 #include "window-and-dialogs/side-panes/tree-drop.h"
@@ -215,7 +216,6 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
   }
 
   bool button_press(GdkEventButton* event) {
-    constexpr guint middle_button = 2;
     if (event->type == GDK_2BUTTON_PRESS && event->button == middle_button)
       return true;
     const bool handled = tree_view_class()->button_press_event(widget(), event);

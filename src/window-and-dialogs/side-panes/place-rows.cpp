@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "model-and-views/application/korvan-application.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/kit/tree-rows.h"
 #include "widgets/vyo-binding.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int cell_spacing = 2;
 constexpr guint open_button = 1;
-constexpr guint new_window_button = 2;
-constexpr guint menu_button = 3;
 
 bool operate(GtkWidget* view, KorvanVfsVolume* volume,
              bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
@@ -125,7 +124,7 @@ void PlaceRows::button_released(const GdkEventButton* event) {
     return;
   if (event->button == open_button)
     open(selected());
-  else if (event->button == new_window_button)
+  else if (event->button == middle_button)
     open_in_new_window(selected());
 }
 

@@ -40,13 +40,6 @@ void connect_keypad(GtkAccelGroup* keypad, unsigned number, GtkAction* action) {
                           g_cclosure_new_object_swap(G_CALLBACK(activate), G_OBJECT(action)));
 }
 
-std::string without_mnemonic(std::string_view text) {
-  std::string label;
-  for (const char c : text)
-    label.append(c == '_' ? 2 : 1, c);
-  return label;
-}
-
 struct BookmarkRow {
   MenuBookmark bookmark;
   GtkTreeIter iter;
@@ -60,9 +53,10 @@ std::vector<BookmarkRow> bookmark_rows(KorvanShortcutsModel* shortcuts) {
       continue;
     const auto folder =
         cell_value<Ref<KorvanFile>>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_FILE);
-    rows.push_back({{folder, cell_value<std::string>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_NAME),
-                     korvan_file_dup_uri(folder)},
-                    iter});
+    rows.push_back(
+        {{folder, cell_value<std::string>(model, &iter, KORVAN_SHORTCUTS_MODEL_COLUMN_NAME),
+          korvan_file_dup_uri(folder)},
+         iter});
   }
   return rows;
 }
@@ -98,8 +92,7 @@ BookmarkMenu::BookmarkMenu(GtkWindow* window, GtkUIManager* manager, const Actio
 }
 
 void BookmarkMenu::append(KorvanFile* folder) const {
-  const int row_count = gtk_tree_model_iter_n_children(GTK_TREE_MODEL(model_.get()), nullptr);
-  korvan_shortcuts_model_add(model_, row_path(row_count).get(), folder);
+  korvan_shortcuts_model_append(model_, RefList<KorvanFile>{folder});
 }
 
 // A row also changes when its folder's contents do, which must not disturb an open menu.
@@ -132,10 +125,10 @@ void BookmarkMenu::clear() {
 
 void BookmarkMenu::add_item(const MenuBookmark& bookmark, unsigned number) {
   const std::string name = format_text("open-bookmark-%s-%u", bookmark.name.c_str(), number);
-  const Ref<GtkAction> action = adopt(gtk_action_new(
-      name.c_str(), without_mnemonic(bookmark.name).c_str(),
-      format_text(_("Open the \"%s\" directory"), bookmark.uri.c_str()).c_str(),
-      GTK_STOCK_DIRECTORY));
+  const Ref<GtkAction> action = adopt(
+      gtk_action_new(name.c_str(), without_mnemonic(bookmark.name.c_str()).c_str(),
+                     format_text(_("Open the \"%s\" directory"), bookmark.uri.c_str()).c_str(),
+                     GTK_STOCK_DIRECTORY));
   attach_data(action, bookmark_key, bookmark);
   on_item_actions_ +=
       connect_signal(action, "activate", [this, folder = bookmark.folder] { open_(folder); });
@@ -149,7 +142,8 @@ void BookmarkMenu::add_item(const MenuBookmark& bookmark, unsigned number) {
 }
 
 void BookmarkMenu::run_context_menu(GtkAction* action, GdkEventButton* event) const {
-  const MenuBookmark* attached = action ? attached_data<MenuBookmark>(action, bookmark_key) : nullptr;
+  const MenuBookmark* attached =
+      action ? attached_data<MenuBookmark>(action, bookmark_key) : nullptr;
   if (!attached)
     return;
 
@@ -157,17 +151,17 @@ void BookmarkMenu::run_context_menu(GtkAction* action, GdkEventButton* event) co
     if (bar)
       gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar.get()));
   };
-  const Connection on_remove = connect_signal(
-      actions_["remove-this-bookmark"], "activate", [&, model = model_, bookmark = *attached] {
-        close_menus();
-        remove_bookmark(model, bookmark);
-      });
-  const Connection on_rename = connect_signal(
-      actions_["rename-this-bookmark"], "activate",
-      [&, window = window_, model = model_, bookmark = *attached] {
-        close_menus();
-        rename_bookmark(window, model, bookmark);
-      });
+  const Connection on_remove = connect_signal(actions_["remove-this-bookmark"], "activate",
+                                              [&, model = model_, bookmark = *attached] {
+                                                close_menus();
+                                                remove_bookmark(model, bookmark);
+                                              });
+  const Connection on_rename =
+      connect_signal(actions_["rename-this-bookmark"], "activate",
+                     [&, window = window_, model = model_, bookmark = *attached] {
+                       close_menus();
+                       rename_bookmark(window, model, bookmark);
+                     });
   korvan_gtk_menu_run(GTK_MENU(gtk_ui_manager_get_widget(manager_, "/bookmark-context-menu")),
                       window_, nullptr, nullptr, event->button, event->time);
 }

@@ -1,11 +1,10 @@
 // The window's UI manager, and what all of its menu items have in common.
 #include "extensions/korvanx-providers.h"
 #include "menus/korvan-window.h"
+#include "widgets/kit/pointer.h"
 #include "window-and-dialogs/window/state.h"
 
 namespace {
-
-constexpr guint right_button = 3;
 
 GtkAction* action_of(GtkWidget* item) {
   return gtk_activatable_get_related_action(GTK_ACTIVATABLE(item));
@@ -39,7 +38,7 @@ void KorvanWindow::State::watch_menu_item(GtkWidget* item) {
   });
   // The right button never activates an item.
   handlers += connect_signal(item, "button-release-event", [this, item](GdkEventButton* event) {
-    if (event->button != right_button)
+    if (event->button != menu_button)
       return false;
     const Ref<KorvanWindow> hold = share(self);
     bookmark_menu->run_context_menu(action_of(item), event);

@@ -32,13 +32,13 @@ void State::class_init(Class* klass) {
       klass, {
                  {"current-directory", &State::current_directory, &State::set_current_directory},
                  {"selected-files", &State::get_selected_files, &State::set_selected_files},
-                 {"ui-manager", &State::ui_manager, &State::set_ui_manager},
+                 {"ui-manager", &State::get_ui_manager, &State::set_ui_manager},
                  {g_param_spec_object("widget", nullptr, nullptr, GTK_TYPE_WIDGET, param_readwrite),
                   &State::widget, &State::set_widget},
              });
 }
 
-State::State(KorvanLauncher* launcher) : StateOf(launcher) {
+State::State(KorvanLauncher* launcher) : StateOf(launcher), ui(actions, korvan_launcher_menus) {
   const char* other_label = _("Open With Other _Application...");
   const char* other_tooltip = _("Choose another application with which to open the selected file");
   const auto choose = [this] { opening().with_chosen_application(); };
@@ -96,18 +96,11 @@ void State::set_selected_files(GList* selected) {
 }
 
 void State::set_ui_manager(GtkUIManager* manager) {
-  if (ui_manager) {
-    sendto_update.stop();
-    menus.remove();
+  sendto_update.stop();
+  if (ui.manager())
     remove_items();
-    gtk_ui_manager_remove_action_group(ui_manager, actions.group());
-  }
-  ui_manager = share(manager);
-  if (manager) {
-    gtk_ui_manager_insert_action_group(manager, actions.group(), -1);
-    menus = MergedUi(manager, korvan_launcher_menus, "KorvanLauncher");
-    update();
-  }
+  ui.move_to(manager);
+  update();
   notify("ui-manager");
 }
 

@@ -15,11 +15,6 @@ constexpr const char* actions_placeholder = "placeholder-launcher/placeholder-ac
 constexpr const char* sendto_placeholder = "sendto-menu/placeholder-sendto-actions";
 constexpr size_t most_applications_outside_submenu = 2;
 
-// An underscore in a program's name is no mnemonic.
-std::string label_for(const char* name) {
-  return replace_all(name, "_", "__");
-}
-
 std::string use_tooltip(KorvanVfsMimeHandler* application, size_t count) {
   return format_text(plural("Use \"%s\" to open the selected file",
                             "Use \"%s\" to open the selected files", count),
@@ -34,10 +29,10 @@ void set_handler(GtkAction* action, GObject* handler) {
 } // namespace
 
 void State::update() {
-  if (!ui_manager)
+  if (!ui.manager())
     return;
   remove_items();
-  items = MergedUi(ui_manager);
+  items = MergedUi(ui.manager());
   set_handler(actions["open"], nullptr);
 
   const size_t count = files.count();
@@ -121,7 +116,7 @@ void State::open_with(KorvanVfsMimeApplication* application, size_t count) const
     stock_id = format_text("icon-with-name-%s", icon);
     korvan_gtk_icon_factory_insert_icon(icons, stock_id.c_str(), icon);
   }
-  describe_open(label_for(korvan_vfs_mime_handler_get_name(application)).c_str(),
+  describe_open(without_mnemonic(korvan_vfs_mime_handler_get_name(application)).c_str(),
                 use_tooltip(application, count).c_str(), stock_id.c_str());
   set_handler(actions["open"], application);
 }
@@ -182,7 +177,7 @@ void State::add_item(const Item& item, const char* placeholder) {
       format_text("korvan-launcher-%s%d-%p", item.kind, item.index, static_cast<void*>(self));
   if (item.icon)
     korvan_gtk_icon_factory_insert_icon(icons, name.c_str(), item.icon);
-  GtkAction* action = gtk_action_new(name.c_str(), label_for(item.label).c_str(),
+  GtkAction* action = gtk_action_new(name.c_str(), without_mnemonic(item.label).c_str(),
                                      c_str(item.tooltip), item.icon ? name.c_str() : nullptr);
   item_actions.push_back(adopt(action));
   set_handler(action, item.handler);
@@ -201,7 +196,7 @@ void State::add_to_menus(const char* placeholder, const char* action) const {
 // The next items have the same names, so these have to be really gone by then.
 void State::remove_items() {
   items.remove();
-  gtk_ui_manager_ensure_update(ui_manager);
+  gtk_ui_manager_ensure_update(ui.manager());
   item_handlers.clear();
   for (GtkAction* action : std::exchange(item_actions, {}))
     gtk_action_group_remove_action(actions.group(), action);

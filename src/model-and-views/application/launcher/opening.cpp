@@ -2,9 +2,12 @@
 
 #include "base/kit.h"
 #include "model-and-views/application/korvan-application.h"
+#include "model-and-views/model/korvan-preferences.h"
 #include "model-and-views/model/user-folders.h"
 #include "vfs/apps/korvan-vfs-mime-application.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
+#include "vfs/system/korvan-vfs-exec.h"
+#include "vfs/system/korvan-vfs-install-dirs.h"
 #include "vfs/system/korvan-vfs-volume.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/dialogs/open-with/korvan-chooser-dialog.h"
@@ -34,6 +37,12 @@ bool confirm_windows(GtkWidget* parent, int count) {
       format_text(plural("Open %d New Window", "Open %d New Windows", count), count);
   return korvan_dialogs_confirm(parent, _("Are you sure you want to open all folders?"),
                                 explanation.c_str(), accept.c_str());
+}
+
+void start_browser_process(KorvanFile* folder, GdkScreen* screen) {
+  const Strings argv{korvan_vfs_get_self_exe(), korvan_file_dup_uri(folder)};
+  korvan_vfs_exec_on_screen(screen, nullptr, argv, nullptr, G_SPAWN_SEARCH_PATH, false, nullptr,
+                            nullptr);
 }
 
 } // namespace
@@ -70,8 +79,12 @@ void Opening::open_windows(ListView<KorvanFile> folders) const {
   GdkScreen* target = window_screen_ ? window_screen_.get() : screen();
   if (const int count = int(folders.count()); count > 1 && !confirm_windows(widget_, count))
     return;
-  for (KorvanFile* folder : folders)
-    korvan_application_open_folder(application, folder, target);
+  for (KorvanFile* folder : folders) {
+    if (korvan_preferences_get_value("in-new-process"))
+      start_browser_process(folder, target);
+    else
+      korvan_application_open_window(application, folder, target);
+  }
 }
 
 void Opening::execute(ListView<KorvanFile> programs) const {

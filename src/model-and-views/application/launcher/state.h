@@ -40,8 +40,7 @@ struct KorvanLauncher::State : StateOf<KorvanLauncher> {
 
   Actions actions{"KorvanLauncher"};
   Ref<GtkIconFactory> icons = adopt(gtk_icon_factory_new());
-  Ref<GtkUIManager> ui_manager;
-  MergedUi menus;
+  ComponentUi ui;
   MergedUi items;
   RefList<GtkAction> item_actions;
   Connections item_handlers;
@@ -57,7 +56,7 @@ struct KorvanLauncher::State : StateOf<KorvanLauncher> {
   void set_current_directory(KorvanFile* directory);
   GList* get_selected_files() const { return files.get(); }
   void set_selected_files(GList* selected);
-  GtkUIManager* get_ui_manager() const { return ui_manager; }
+  GtkUIManager* get_ui_manager() const { return ui.manager(); }
   void set_ui_manager(GtkUIManager* manager);
   bool always_new_window() const { return get_property<bool>(preferences, "always-new-window"); }
   Opening opening() const { return {widget, screen, files}; }

@@ -1,15 +1,9 @@
 // Opening items and their menus with the keyboard and the pointer.
 #include "model-and-views/model/korvan-list-model.h"
 #include "model-and-views/views/abstract-icon-view/state.h"
+#include "widgets/kit/pointer.h"
 
 using State = KorvanAbstractIconView::State;
-
-namespace {
-
-constexpr guint middle_button = 2;
-constexpr guint menu_button = 3;
-
-} // namespace
 
 bool State::key_pressed(GdkEventKey* event) const {
   if (korvan_standard_view_handle_menu_key(self, event))

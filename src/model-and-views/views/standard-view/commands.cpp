@@ -18,10 +18,6 @@ namespace {
 
 constexpr int pattern_dialog_width = 290;
 
-Ref<KorvanVfsMimeInfo> mime_type(const char* name) {
-  return korvan_vfs_mime_database_get_info(korvan_vfs_mime_database_get_default().get(), name);
-}
-
 OptionalText ask_for_pattern(GtkWidget* parent) {
   const ScopedWidget dialog(gtk_dialog_new_with_buttons(
       _("Select by Pattern"), nullptr, GTK_DIALOG_NO_SEPARATOR, GTK_STOCK_CANCEL,
@@ -52,15 +48,19 @@ Ref<KorvanVfsPath> State::ask_for_new_path(KorvanVfsMimeInfo* type, const char* 
 }
 
 void State::create_folder() {
-  if (const Ref<KorvanVfsPath> path = ask_for_new_path(mime_type("inode/directory").get(),
-                                                       _("New Folder"), _("Create New Folder")))
+  const Ref<KorvanStandardView> keep = share(self);
+  KorvanFile* directory = current_directory();
+  const Ref<KorvanVfsPath> path = directory ? ask_for_new_folder(widget(), directory) : nullptr;
+  if (path && !disposed)
     korvan_application_mkdir(korvan_application_get().get(), self, RefList<KorvanVfsPath>{path},
                              new_files_handler());
 }
 
 void State::create_empty_file() {
-  if (const Ref<KorvanVfsPath> path = ask_for_new_path(mime_type("text/plain").get(),
-                                                       _("New Empty File"), _("New Empty File...")))
+  const Ref<KorvanVfsMimeInfo> text =
+      korvan_vfs_mime_database_get_info(korvan_vfs_mime_database_get_default().get(), "text/plain");
+  if (const Ref<KorvanVfsPath> path =
+          ask_for_new_path(text, _("New Empty File"), _("New Empty File...")))
     korvan_application_creat(korvan_application_get().get(), self, RefList<KorvanVfsPath>{path},
                              new_files_handler());
 }
@@ -84,13 +84,8 @@ void State::show_properties() {
 }
 
 void State::bookmark_folders() {
-  const Ref<KorvanShortcutsModel> shortcuts = korvan_shortcuts_model_get_default();
-  for (KorvanFile* file : RefList<KorvanFile>(selection.files()))
-    if (korvan_file_is_directory(file)) {
-      const TreePath end =
-          row_path(gtk_tree_model_iter_n_children(GTK_TREE_MODEL(shortcuts.get()), nullptr));
-      korvan_shortcuts_model_add(shortcuts, end.get(), file);
-    }
+  korvan_shortcuts_model_append(korvan_shortcuts_model_get_default().get(),
+                                RefList<KorvanFile>(selection.files()));
 }
 
 void State::cut() {
@@ -141,12 +136,10 @@ void State::rename() {
   const RefList<KorvanFile> files(selection.files());
   if (files.empty())
     return;
-  if (!files.has_one()) {
+  if (!files.has_one())
     korvan_show_renamer_dialog(self, current_directory(), files, false, true);
-  } else if (korvan_dialogs_show_rename_file(self, files.front())) {
+  else if (korvan_dialogs_show_rename_file(self, files.front()))
     scroll_to_file(files.front(), true, false, 0, 0);
-    selection.changed();
-  }
 }
 
 void State::select_all() const {

@@ -4,12 +4,12 @@
 #include "model-and-views/application/file-drop.h"
 #include "model-and-views/model/korvan-component.h"
 #include "model-and-views/model/korvan-icon-factory.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/vyo-compat.h"
 
 namespace {
 
 constexpr GtkTargetEntry target = target_entry(uri_list_target, 0);
-constexpr guint menu_button = 3;
 
 } // namespace
 

@@ -134,7 +134,7 @@ void State::scroll_to_file(KorvanFile* file, bool select, bool use_align, float 
     return;
   items().scroll_to_path(self, paths.front(), use_align, row_align, column_align);
   if (select)
-    selection.select_only(paths);
+    selection.select_only(paths.front());
 }
 
 void State::selection_read(bool differs) {

@@ -1,5 +1,6 @@
 // The keys, buttons and wheel movements that mean the same in every view.
 #include "model-and-views/views/standard-view/state.h"
+#include "widgets/kit/pointer.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ constexpr guint back_button = 8;
 constexpr guint forward_button = 9;
 
 guint start_open_location_signal;
-
-bool shift_is_held() {
-  GdkModifierType state{};
-  return gtk_get_current_event_state(&state) && (state & GDK_SHIFT_MASK);
-}
 
 bool has_accelerator_with_modifiers(GtkAction* action) {
   const char* path = gtk_action_get_accel_path(action);

@@ -120,8 +120,8 @@ void Selection::select_only(ListView<GtkTreePath> paths) {
 }
 
 void Selection::select_only(GtkTreePath* path) {
-  GList single{path, nullptr, nullptr};
-  select_only(ListView<GtkTreePath>(&single));
+  in_batch([this] { items().unselect_all(view_); });
+  in_batch([this, path] { items().select_path(view_, path); });
 }
 
 void Selection::invert() {

@@ -29,6 +29,8 @@ public:
   // Also puts the cursor on the first of them, and scrolls to the last.
   void select_files(ListView<KorvanFile> files);
   void select_only(ListView<GtkTreePath> paths);
+  // Announces an empty selection first, so that a file that was selected already is looked at anew:
+  // its type or its default application may have changed since.
   void select_only(GtkTreePath* path);
   void invert();
   // Shows another folder, or none, without the item widget following row by row.
