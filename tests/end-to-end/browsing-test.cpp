@@ -102,14 +102,29 @@ TEST(Browsing, TheDesktopOpensFoldersInWindowsOfTheirOwn) {
   press_keys("Home Return");
   ASSERT_TRUE(arrives_in("Letters"));
   EXPECT_EQ(desktop.title(), "sample - File Manager");
-  // No window manager closes a desktop, so there is no exit status to look at.
-  EXPECT_EQ(sorbanel.errors(), "");
+  sorbanel.quit();
+}
+
+TEST(Browsing, NewWindowsCanHaveProcessesOfTheirOwn) {
+  write_settings("InNewProcess=TRUE\n");
+  RunningSorbanel sorbanel({make_folder("-odd 'name'\n\xff")});
+  const DesktopWindow first = wait_for_window("-odd 'name'*");
+  press_keys("ctrl+n");
+  ASSERT_TRUE(run_until([] { return desktop_windows().size() == 2; }));
+  const DesktopWindow second = desktop_windows().back();
+  EXPECT_EQ(second.title(), first.title());
+
+  sorbanel.quit();
+  second.catch_up();
+  second.close();
+  EXPECT_TRUE(wait_until_closed(second));
 }
 
 TEST(Preferences, OpenOnTheirOwnAndSurviveARestart) {
   RunningSorbanel dialog({"-S"});
   ASSERT_TRUE(wait_for_window("File Manager Preferences"));
-  for (const char* page : {"preferences-display", "preferences-side-pane", "preferences-behavior"}) {
+  for (const char* page :
+       {"preferences-display", "preferences-side-pane", "preferences-behavior"}) {
     screenshot(page);
     if (g_str_has_suffix(page, "behavior"))
       press_keys("alt+n");

@@ -4,7 +4,8 @@
 
 namespace {
 
-const Strings awkward_names{"-hyphen", "a \"quoted\" 'name'", "bad\xff", "line\nbreak"};
+const Strings awkward_names{"-hyphen", "a \"quoted\" 'name'", "bad\xff", "line\nbreak",
+                            "trailing blank "};
 
 // Each file holds its own name.
 std::string make_awkward_folder(const std::string& folder) {
@@ -34,6 +35,42 @@ void go_to(const std::string& location, const char* title) {
   click(focused_window().at(-60, -60));
 }
 
+[[nodiscard]] bool opens_a_dialog(DesktopWindow window, const char* keys) {
+  press_keys(keys);
+  window.catch_up();
+  return desktop_windows().size() > 1;
+}
+
+// A point of the first item that is painted as selected, whatever the view and the fonts.
+std::optional<GdkPoint> selection_in(DesktopWindow window) {
+  constexpr int inset = 6;
+  const GdkColor colour = gtk_widget_get_default_style()->base[GTK_STATE_SELECTED];
+  const GdkRectangle area = window.area();
+  const Ref<GdkPixbuf> picture =
+      adopt(gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, area.x,
+                                         area.y, 0, 0, area.width, area.height));
+  for (int y = 0; y < area.height; ++y) {
+    const guchar* pixel = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture);
+    for (int x = 0; x < area.width; ++x, pixel += gdk_pixbuf_get_n_channels(picture))
+      if (pixel[0] == colour.red >> 8 && pixel[1] == colour.green >> 8 &&
+          pixel[2] == colour.blue >> 8)
+        return window.at(x + inset, y + inset);
+  }
+  return std::nullopt;
+}
+
+// Waits until the selection is painted, and elsewhere than before.
+GdkPoint select_by(const char* keys, DesktopWindow window, GdkPoint before = {}) {
+  press_keys(keys);
+  window.catch_up();
+  GdkPoint point{};
+  EXPECT_TRUE(run_until([&] {
+    point = selection_in(window).value_or(before);
+    return point.x != before.x || point.y != before.y;
+  }));
+  return point;
+}
+
 TEST(FileOperations, CopyAndPasteAsksBeforeReplacing) {
   make_file("target/-hyphen", "older");
   RunningSorbanel sorbanel({make_awkward_folder("source")});
@@ -54,34 +91,42 @@ TEST(FileOperations, CopyAndPasteAsksBeforeReplacing) {
 
 TEST(FileOperations, CutAndPasteWorksBetweenTwoProcesses) {
   RunningSorbanel first({make_awkward_folder("source")});
-  ASSERT_TRUE(wait_for_window("source - *"));
+  const DesktopWindow source = wait_for_window("source - *");
   press_keys("alt+e a ctrl+x");
+  source.catch_up();
 
   RunningSorbanel second({make_folder("target")});
-  ASSERT_TRUE(wait_for_window("target - *"));
+  const DesktopWindow target = wait_for_window("target - *");
   // It has to hear from the clipboard's owner before it offers to paste.
-  EXPECT_TRUE(run_until([] {
-    press_keys("ctrl+v");
-    return run_until([] { return !names_in("target").empty(); }, 3s);
-  }));
+  source.catch_up();
+  target.catch_up();
+  press_keys("ctrl+v");
   EXPECT_TRUE(comes_to_hold_awkward_files("target"));
   EXPECT_TRUE(becomes_empty("source"));
+
+  const Ref<GtkClipboard> clipboard = share(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  EXPECT_FALSE(gtk_clipboard_wait_is_text_available(clipboard));
   second.quit();
   first.quit();
 }
 
-TEST(FileOperations, ADragOntoAFolderMovesTheFile) {
+class Dragging : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(FileOperations, Dragging, testing::Values("ctrl+alt+i", "ctrl+alt+d"));
+
+TEST_P(Dragging, OntoAFolderMovesTheFiles) {
   make_folder("here/into");
-  make_file("here/line\nbreak", "content");
-  RunningSorbanel sorbanel({in_home("here")});
+  RunningSorbanel sorbanel({make_awkward_folder("here")});
   const DesktopWindow window = wait_for_window("here - *");
-  press_keys("ctrl+alt+d");
-  run_for(500ms);
-  // From a row that is not selected, a drag would be a rubber band.
-  press_keys("End");
-  drag(window.at(240, 142), window.at(240, 112));
-  EXPECT_TRUE(run_until([] { return content_of("here/into/line\nbreak") == "content"; }));
-  EXPECT_THAT(names_in("here"), ElementsAre("into"));
+  press_keys(GetParam());
+  const GdkPoint folder = select_by("Home", window);
+  const GdkPoint files = select_by("alt+e s", window, folder);
+  // A program that lags behind the pointer sees the button released before it has a target.
+  EXPECT_TRUE(run_until([&] {
+    drag(files, folder);
+    return run_until([] { return !names_in("here/into").empty(); }, 5s);
+  }));
+  EXPECT_TRUE(comes_to_hold_awkward_files("here/into"));
+  EXPECT_TRUE(run_until([] { return names_in("here") == Strings{"into"}; }));
   sorbanel.quit();
 }
 
@@ -99,24 +144,52 @@ TEST(FileOperations, TrashedFilesComeBack) {
   sorbanel.quit();
 }
 
-TEST(FileOperations, AFileMadeFromOutsideCanBeRenamedAndDeleted) {
+TEST(FileOperations, FilesMadeFromOutsideCanBeRenamedAndDeleted) {
   RunningSorbanel sorbanel({make_folder("here")});
-  ASSERT_TRUE(wait_for_window("here - *"));
-  make_file("here/outside", "content");
-  ASSERT_TRUE(run_until([] {
-    press_keys("Home F2");
-    return run_until([] { return focused_window().title() == "Rename \"outside\""; }, 2s);
-  }));
-  type_text("-new 'name'");
-  press_keys("Return");
-  ASSERT_TRUE(run_until([] { return content_of("here/-new 'name'") == "content"; }));
-
   const DesktopWindow window = wait_for_window("here - *");
-  press_keys("shift+Delete");
-  ASSERT_TRUE(run_until([&] { return focused_window() && focused_window().id != window.id; }));
-  press_keys("Return");
-  EXPECT_TRUE(becomes_empty("here"));
+  for (const std::string& name : awkward_names) {
+    make_file(join_path("here", name), name);
+    ASSERT_TRUE(run_until([&] { return opens_a_dialog(window, "Home F2"); })) << name;
+    ASSERT_TRUE(wait_for_window("Rename *"));
+    type_text("-new 'name'");
+    press_keys("Return");
+    ASSERT_TRUE(run_until([&] { return content_of("here/-new 'name'") == name; })) << name;
+
+    ASSERT_TRUE(wait_for_window("here - *"));
+    ASSERT_TRUE(opens_a_dialog(window, "shift+Delete"));
+    ASSERT_TRUE(run_until([&] { return focused_window() && focused_window().id != window.id; }));
+    press_keys("Return");
+    ASSERT_TRUE(becomes_empty("here"));
+    ASSERT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
+    ASSERT_TRUE(wait_for_window("here - *"));
+    ASSERT_TRUE(run_until([&] { return !selection_in(window); }));
+  }
   EXPECT_FALSE(exists(join_path(g_get_user_data_dir(), "Trash/files/-new 'name'")));
+  sorbanel.quit();
+}
+
+TEST(FileOperations, TheDesktopIsAPlaceToWorkIn) {
+  RunningSorbanel sorbanel({"--desktop", make_awkward_folder("Desktop")});
+  ASSERT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
+  const DesktopWindow desktop = desktop_windows().front();
+  desktop.focus();
+  click(desktop.at(-300, -400), 3);
+  desktop.catch_up();
+  screenshot("desktop-menu");
+  press_keys("f");
+  ASSERT_TRUE(wait_for_window("Create New Folder"));
+  press_keys("Return");
+  ASSERT_TRUE(run_until([] { return exists("Desktop/New Folder"); }));
+
+  // The new folder gets selected, and is the first item.
+  ASSERT_TRUE(run_until([&] { return desktop_windows().size() == 1 && selection_in(desktop); }));
+  desktop.focus();
+  press_keys("Menu");
+  desktop.catch_up();
+  screenshot("desktop-file-menu");
+  press_keys("Escape Right Delete");
+  EXPECT_TRUE(run_until([] { return names_in("Desktop").size() == awkward_names.size(); }));
+  EXPECT_TRUE(exists("Desktop/New Folder"));
   sorbanel.quit();
 }
 

@@ -40,15 +40,17 @@ bool is_listed(gulong window) {
   return std::ranges::count(desktop_windows(), window, &DesktopWindow::id) > 0;
 }
 
-void ask_window_manager(Window window, const char* request) {
+// Speaks to the window as a window manager would.
+void send_protocol(Window window, const char* protocol) {
+  const auto quiet = ignore_x_errors();
   XEvent event{};
-  event.xclient = {.type = ClientMessage,
-                   .window = window,
-                   .message_type = gdk_x11_get_xatom_by_name(request),
-                   .format = 32};
-  XSendEvent(x_display(), GDK_ROOT_WINDOW(), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  gdk_flush();
+  event.xclient = {
+      .type = ClientMessage,
+      .window = window,
+      .message_type = gdk_x11_get_xatom_by_name("WM_PROTOCOLS"),
+      .format = 32,
+      .data = {.l = {long(gdk_x11_get_xatom_by_name(protocol)), CurrentTime, long(window)}}};
+  XSendEvent(x_display(), window, False, NoEventMask, &event);
 }
 
 Strings command_on_desktop(const std::string& executable, Strings arguments) {
@@ -89,8 +91,24 @@ void DesktopWindow::place(GdkRectangle wanted) const {
       run_until([&] { return area().width == wanted.width && area().height == wanted.height; }));
 }
 
+// The answer to a ping goes to the root window, where the toolkit would swallow it.
+void DesktopWindow::catch_up() const {
+  const std::unique_ptr<Display, FreedBy<XCloseDisplay>> listener(XOpenDisplay(nullptr));
+  XSelectInput(listener.get(), GDK_ROOT_WINDOW(), SubstructureNotifyMask);
+  XSync(listener.get(), False);
+  send_protocol(id, "_NET_WM_PING");
+  EXPECT_TRUE(run_until([&] {
+    XEvent answer;
+    while (XCheckTypedEvent(listener.get(), ClientMessage, &answer))
+      if (gulong(answer.xclient.data.l[2]) == id)
+        return true;
+    return false;
+  }));
+  catch_up_with_window_manager();
+}
+
 void DesktopWindow::close() const {
-  ask_window_manager(id, "_NET_CLOSE_WINDOW");
+  send_protocol(id, "WM_DELETE_WINDOW");
 }
 
 std::vector<DesktopWindow> desktop_windows() {

@@ -17,7 +17,9 @@ struct DesktopWindow {
   GdkPoint at(int x, int y) const;
   void focus() const;
   void place(GdkRectangle area) const;
-  // Asks it to close, as its title bar's button would.
+  // Returns once its program has handled all input so far, and the windows of that have appeared.
+  void catch_up() const;
+  // Asks it to close, as a title bar's button would.
   void close() const;
 };
 

@@ -42,12 +42,18 @@ Strings move_to(GdkPoint point, const Strings& then = {}) {
   return commands;
 }
 
-// The window manager holds a press back until it has dealt with it, so it is asked a question.
+} // namespace
+
+// It is asked a question, which it answers in turn.
 void catch_up_with_window_manager() {
   Display* display = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
   const Window root = DefaultRootWindow(display);
   const Window asker = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
-  XEvent question{.xclient = {.type = ClientMessage, .window = asker, .message_type = gdk_x11_get_xatom_by_name("_NET_REQUEST_FRAME_EXTENTS"), .format = 32}};
+  XEvent question{
+      .xclient = {.type = ClientMessage,
+                  .window = asker,
+                  .message_type = gdk_x11_get_xatom_by_name("_NET_REQUEST_FRAME_EXTENTS"),
+                  .format = 32}};
   XSendEvent(display, root, False, SubstructureRedirectMask, &question);
 
   const auto answered = [&] {
@@ -60,15 +66,13 @@ void catch_up_with_window_manager() {
   XDestroyWindow(display, asker);
 }
 
-} // namespace
-
 void start_toolkit() {
   if (gdk_display_get_default())
     return;
 
-  const Process& server = start_server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-dpi", "96", "-nolisten", "tcp",
-       "-extension", "GLX", "-terminate"});
+  const Process& server =
+      start_server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-dpi", "96",
+                    "-nolisten", "tcp", "-extension", "GLX", "-terminate"});
   if (!run_until([&] { return server.output().ends_with('\n'); }))
     g_error("Xvfb did not start: %s", server.errors().c_str());
   g_setenv("DISPLAY", (":" + std::string(trimmed(server.output()))).c_str(), TRUE);
@@ -149,18 +153,16 @@ void drag(GdkPoint from, GdkPoint to, int button, const char* held) {
   constexpr int steps = 8;
   xdotool(move_to(from, {"mousedown", std::to_string(button)}));
 
-  // Source and target talk after every motion, so the pointer takes its time and rests at the end.
-  Strings commands;
-  const auto go = [&](GdkPoint point) {
-    const Strings step = move_to(point, {"sleep", "0.05"});
-    commands.insert(commands.end(), step.begin(), step.end());
-  };
+  // Source and target talk after every motion, so each is handled before the next is made.
+  if (held)
+    xdotool({"keydown", held});
   for (int i = 1; i <= steps; ++i)
-    go({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    move_pointer({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
   for (const int wobble : {1, 0, 1, 0})
-    go({to.x + wobble, to.y});
-  commands.insert(commands.end(), {"mouseup", std::to_string(button)});
-  with_key_held(held, commands);
+    move_pointer({to.x + wobble, to.y});
+  xdotool({"mouseup", std::to_string(button)});
+  if (held)
+    xdotool({"keyup", held});
 }
 
 GdkPoint on_screen(GdkWindow* window, int x, int y) {
@@ -175,7 +177,8 @@ GdkPoint centre_of(gpointer object) {
   gtk_widget_get_allocation(widget, &area);
   if (gtk_widget_get_has_window(widget))
     area.x = area.y = 0;
-  return on_screen(gtk_widget_get_window(widget), area.x + area.width / 2, area.y + area.height / 2);
+  return on_screen(gtk_widget_get_window(widget), area.x + area.width / 2,
+                   area.y + area.height / 2);
 }
 
 void screenshot(const char* name) {
@@ -184,7 +187,8 @@ void screenshot(const char* name) {
     return;
 
   run_for(400ms);
-  const Ref<GdkPixbuf> picture = adopt(gdk_pixbuf_get_from_drawable(
-      nullptr, gdk_get_default_root_window(), nullptr, 0, 0, 0, 0, gdk_screen_width(), gdk_screen_height()));
+  const Ref<GdkPixbuf> picture =
+      adopt(gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, 0, 0, 0,
+                                         0, gdk_screen_width(), gdk_screen_height()));
   gdk_pixbuf_save(picture, (join_path(folder, name) + ".png").c_str(), "png", nullptr, nullptr);
 }

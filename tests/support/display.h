@@ -10,10 +10,14 @@ void start_toolkit();
 // The same with a window manager, without which no window gets the keyboard focus.
 void start_window_manager();
 
+// Returns once it has dealt with all so far: it holds presses and new windows back until then.
+void catch_up_with_window_manager();
+
 // Lets the X server answer, and handles what came of it.
 void settle();
 
-// Shows a top-level window and waits until it is on the screen and, under a window manager, focused.
+// Shows a top-level window and waits until it is on the screen and, under a window manager,
+// focused.
 void show_window(gpointer window);
 
 // Runs xdotool to its end and returns its output.

@@ -68,6 +68,20 @@ TEST_F(Launcher, MixedDocumentsGoToTheirDefaultApplications) {
   EXPECT_EQ(runs_of(viewer), (Runs{{in_home("work/b.png")}}));
 }
 
+TEST_F(Launcher, ARenamedFileGoesToTheApplicationOfItsNewType) {
+  install_application("Editor", "editor %F", "text/plain;");
+  install_application("Viewer", "viewer %F", "image/png;");
+  show({"a.txt"});
+  select({"a.txt"});
+  EXPECT_EQ(label("open"), "Editor");
+  const DialogAnswer new_name([](GtkDialog* dialog) {
+    gtk_entry_set_text(GTK_ENTRY(find_widget(dialog, GTK_TYPE_ENTRY)), "a.png");
+    gtk_dialog_response(dialog, GTK_RESPONSE_OK);
+  });
+  activate("rename");
+  EXPECT_EQ(label("open"), "Viewer");
+}
+
 TEST_F(Launcher, OnlyExecutableScriptsAreExecuted) {
   make_file("work/one", "#!/bin/sh\neditor one\n", 0755);
   make_file("work/two", "#!/bin/sh\neditor two\n", 0755);
