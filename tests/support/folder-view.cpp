@@ -80,9 +80,9 @@ Strings menu_labels(GtkWidget* menu) {
 }
 
 void hide_system_applications() {
-  for (const std::string name : {"mime", "icons"})
-    make_link(in_sandbox("share/" + name), "/usr/share/" + name);
-  g_setenv("XDG_DATA_DIRS", in_sandbox("share").c_str(), true);
+  for (const std::string& name : names_in("/usr/share/applications"))
+    if (name.ends_with(".desktop"))
+      make_file(".local/share/applications/" + name, "[Desktop Entry]\nHidden=true\n");
 }
 
 void install_application(const std::string& name, const std::string& command,

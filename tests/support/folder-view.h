@@ -28,7 +28,7 @@ protected:
 // The visible items, without separators.
 Strings menu_labels(GtkWidget* menu);
 
-// Leaves the user's own applications as the only ones. It has to come before the libraries start.
+// Keeps the applications of this machine from being offered for any type.
 void hide_system_applications();
 // `keys` are further lines of the desktop entry.
 void install_application(const std::string& name, const std::string& command,

@@ -77,10 +77,11 @@ Ref<KorvanVfsMimeApplication> create(const KorvanVfsVirtualDesktopEntry& descrip
                                      const char* desktop_id, Flags flags) {
   if (!description.command || !is_valid_name(description.name))
     return nullptr;
-  auto application = adopt(new_object<KorvanVfsMimeApplication>(
-      korvan_vfs_mime_application_get_type(), "command",
-      with_file_code(description.command).c_str(), "flags", flags, "icon", description.icon, "name",
-      description.name));
+  auto application = adopt(
+      new_object<KorvanVfsMimeApplication>(korvan_vfs_mime_application_get_type(), "command",
+                                           with_file_code(description.command).c_str(), "flags",
+                                           flags | flags_of_command(description.command), "icon",
+                                           description.icon, "name", description.name));
   application->state->desktop_id = desktop_id;
   application->state->mime_types = openable_types(description.mime_types);
   return application;
@@ -105,8 +106,7 @@ Ref<KorvanVfsMimeApplication> load(const char* path, const char* desktop_id) {
       .mime_types = zelk_rc_read_entry_untranslated(entry, "MimeType", nullptr),
   };
   const Flags flags = flags_of_keys(entry);
-  auto application =
-      create(description, desktop_id, flags | flags_of_command(or_empty(description.command)));
+  auto application = create(description, desktop_id, flags);
   if (application)
     application->state->actions = read_actions(
         entry, description.icon, without(flags, KORVAN_VFS_MIME_HANDLER_SUPPORTS_STARTUP_NOTIFY));

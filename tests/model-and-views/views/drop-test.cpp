@@ -9,7 +9,9 @@ namespace {
 // Another program's window, from which a drag offers the given targets.
 class DragSite {
 public:
-  explicit DragSite(std::map<std::string, std::string> offers) : offers_(std::move(offers)) {
+  using Offer = std::pair<const std::string, std::string>;
+
+  DragSite(std::initializer_list<Offer> offers) : offers_(offers) {
     std::vector<GtkTargetEntry> targets;
     for (const auto& [name, data] : offers_)
       targets.push_back(target_entry(name.c_str(), 0));

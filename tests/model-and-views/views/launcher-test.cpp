@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(Launcher, ApplicationsMoveIntoASubmenuWhenThereAreMany) {
-  for (const char* name : {"A", "B", "C"})
-    install_application(name, "editor %F", "text/plain;image/png;");
+  for (const std::string name : {"A", "B", "C"})
+    install_application(name, "editor " + name + " %F", "text/plain;image/png;");
   install_application(
       "my_viewer", "viewer %F", "image/png;",
       "Actions=Print;\n[Desktop Action Print]\nName=Print\nExec=viewer --print %F\n");
@@ -54,7 +54,7 @@ TEST_F(Launcher, ApplicationsMoveIntoASubmenuWhenThereAreMany) {
   choose("", "Print");
   EXPECT_EQ(runs_of(viewer), (Runs{{"--print", in_home("work/b.png")}}));
   activate("open");
-  EXPECT_EQ(runs_of(editor), (Runs{{in_home("work/b.png")}}));
+  EXPECT_EQ(runs_of(editor), (Runs{{"A", in_home("work/b.png")}}));
 }
 
 TEST_F(Launcher, MixedDocumentsGoToTheirDefaultApplications) {

@@ -13,7 +13,10 @@ namespace {
 
 class OpenWith : public FolderViewTest {
 protected:
-  OpenWith() { hide_system_applications(); }
+  OpenWith() {
+    hide_system_applications();
+    g_setenv("XDG_DATA_DIRS", (in_sandbox("share") + ":/usr/share").c_str(), true);
+  }
 
   void TearDown() override {
     if (dialog)
@@ -81,11 +84,14 @@ TEST_F(OpenWith, ListsApplicationsAndOpensWithTheChosenOne) {
   screenshot("open-with");
   EXPECT_THAT(texts_in(dialog), HasSubstr("Open <a> & b.txt and other files of type"));
   EXPECT_THAT(group(0), ElementsAre("Text"));
-  EXPECT_THAT(group(1), ElementsAre("Zebra", "kit/Paint"));
+  const Strings others = group(1);
+  EXPECT_TRUE(std::ranges::is_sorted(others));
+  EXPECT_THAT(others, testing::IsSupersetOf({"Zebra", "kit/Paint"}));
+  EXPECT_THAT(others, Not(Contains(testing::AnyOf("Text", "Secret", "Shadowed", "Clock"))));
 
   pick("1");
   EXPECT_FALSE(can_accept());
-  pick("1:1");
+  pick(format_text("1:%td", std::ranges::find(others, "kit/Paint") - others.begin()).c_str());
   ASSERT_TRUE(can_accept());
   gtk_dialog_response(dialog, GTK_RESPONSE_ACCEPT);
   EXPECT_FALSE(dialog);
@@ -122,6 +128,7 @@ TEST_F(OpenWith, BrowsedProgramIsQuotedAndItsLauncherCanBeRemoved) {
 }
 
 TEST_F(OpenWith, NothingRunsAfterAFailedAdd) {
+  remove_tree(".local/share/applications");
   make_file(".local/share/applications", "not a folder");
   ask_about("a.txt");
   type_command("editor");
@@ -140,7 +147,7 @@ TEST_F(OpenWith, GoesWithItsFileEvenWhileLoading) {
 }
 
 TEST_F(OpenWith, ButtonShowsAndChangesTheDefault) {
-  install_application("A", "editor %f", "text/plain;");
+  install_application("A", "editor a %f", "text/plain;");
   install_application("B", "editor %f", "text/plain;");
   GtkWidget* button = shown(korvan_chooser_button_new());
   const ScopedWidget host(containing(gtk_window_new(GTK_WINDOW_TOPLEVEL), button));

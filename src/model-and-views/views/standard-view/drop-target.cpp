@@ -134,8 +134,11 @@ bool DropTarget::drop(GdkDragContext* context, int x, int y, guint time) {
     return false;
   if (target == atom(direct_save_target)) {
     const Ref<KorvanFile> folder = local_folder_at(x, y);
-    if (!folder || !propose_direct_save(items_, context, folder))
-      return false;
+    // A source that is not told of the refusal goes on waiting.
+    if (!folder || !propose_direct_save(items_, context, folder)) {
+      gtk_drag_finish(context, false, false, time);
+      return true;
+    }
   }
   files_.drop_as(target, items_, context, time);
   return true;

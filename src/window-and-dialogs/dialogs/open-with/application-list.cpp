@@ -23,11 +23,12 @@ GtkTreeViewColumn* application_column() {
 
   GtkCellRenderer* text = gtk_cell_renderer_text_new();
   gtk_tree_view_column_pack_start(column, text, true);
+  // They are applied last to first, and setting a value turns its flag on.
   gtk_tree_view_column_set_attributes(column, text, "text", KORVAN_CHOOSER_MODEL_COLUMN_NAME,
-                                      "style", KORVAN_CHOOSER_MODEL_COLUMN_STYLE, "style-set",
-                                      KORVAN_CHOOSER_MODEL_COLUMN_STYLE_SET, "weight",
-                                      KORVAN_CHOOSER_MODEL_COLUMN_WEIGHT, "weight-set",
-                                      KORVAN_CHOOSER_MODEL_COLUMN_WEIGHT_SET, nullptr);
+                                      "style-set", KORVAN_CHOOSER_MODEL_COLUMN_STYLE_SET, "style",
+                                      KORVAN_CHOOSER_MODEL_COLUMN_STYLE, "weight-set",
+                                      KORVAN_CHOOSER_MODEL_COLUMN_WEIGHT_SET, "weight",
+                                      KORVAN_CHOOSER_MODEL_COLUMN_WEIGHT, nullptr);
   gtk_tree_view_column_set_sort_column_id(column, KORVAN_CHOOSER_MODEL_COLUMN_NAME);
   return column;
 }
