@@ -10,6 +10,7 @@
 #include "support/display.h"
 #include "support/widgets.h"
 #include "vfs/korvan-vfs.h"
+#include "vfs/system/korvan-icon-theme.h"
 #include "widgets/kit/scoped-widget.h"
 
 #include <map>
@@ -79,6 +80,7 @@ MEASURE(selection) {
   start_window_manager();
   korvan_g_initialize_transformations();
   korvan_vfs_init();
+  korvan_icon_theme_init();
   korvan_stock_init();
   const Ref<KorvanApplication> application = korvan_application_get();
   korvan_application_set_daemon(application, true);
