@@ -18,7 +18,7 @@ bool operate(GtkWidget* view, KorvanVfsVolume* volume,
              bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
   const Ref<GtkWidget> keep = share(view);
   Error error;
-  if (operation(volume, gtk_widget_get_toplevel(view), error.out()))
+  if (operation(volume, gtk_widget_get_ancestor(view, GTK_TYPE_WINDOW), error.out()))
     return true;
   korvan_dialogs_show_error(view, error.get(), failure, korvan_vfs_volume_get_name(volume));
   return false;

@@ -1,12 +1,12 @@
+#include "model-and-views/model/korvan-navigator.h"
 #include "model-and-views/model/korvan-preferences.h"
 #include "support/model-test.h"
 #include "support/test.h"
+#include "vfs/system/korvan-vfs-volume-manager.h"
 #include "widgets/kit/scoped-widget.h"
 #include "widgets/kit/tree-rows.h"
-#include "vfs/system/korvan-vfs-volume-manager.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-model.h"
 #include "window-and-dialogs/side-panes/korvan-tree-model.h"
-#include "model-and-views/model/korvan-navigator.h"
 #include "window-and-dialogs/side-panes/korvan-tree-view.h"
 
 #include <sys/stat.h>
@@ -24,10 +24,13 @@ struct Stick::State : StateOf<Stick> {
     klass->get_kind = [](KorvanVfsVolume*) { return KORVAN_VFS_VOLUME_KIND_USBSTICK; };
     klass->get_name = [](KorvanVfsVolume*) { return "Stick"; };
     klass->get_status = [](KorvanVfsVolume* volume) { return state_of<State>(volume).status; };
-    klass->get_mount_point = [](KorvanVfsVolume* volume) { return korvan_file_get_path(state_of<State>(volume).folder); };
+    klass->get_mount_point = [](KorvanVfsVolume* volume) {
+      return korvan_file_get_path(state_of<State>(volume).folder);
+    };
     klass->is_ejectable = [](KorvanVfsVolume*) { return false; };
     klass->mount = [](KorvanVfsVolume* volume, GtkWidget*, GError**) {
-      state_of<State>(volume).become(KORVAN_VFS_VOLUME_STATUS_PRESENT | KORVAN_VFS_VOLUME_STATUS_MOUNTED);
+      state_of<State>(volume).become(KORVAN_VFS_VOLUME_STATUS_PRESENT |
+                                     KORVAN_VFS_VOLUME_STATUS_MOUNTED);
       return true;
     };
   }
@@ -79,21 +82,24 @@ TEST_F(Shortcuts, EveryChangeIsSavedAroundLinesThatHaveNoRow) {
   const auto model = korvan_shortcuts_model_get_default();
   EXPECT_THAT(names_of_bookmarks(model), ElementsAre("Two  words", "b"));
 
-  korvan_shortcuts_model_move(model, row_path(first_bookmark).get(), row_path(first_bookmark + 1).get());
+  korvan_shortcuts_model_move(model, row_path(first_bookmark).get(),
+                              row_path(first_bookmark + 1).get());
   EXPECT_EQ(content_of(bookmarks), foreign + b + "\n" + a + " Two  words\n");
 
   korvan_shortcuts_model_rename(model, &rows_of(GTK_TREE_MODEL(model.get())).back(), "");
-  korvan_shortcuts_model_append(model, RefList<KorvanFile>{file_at(in_home())});
+  korvan_shortcuts_model_append(model, RefList<KorvanFile>{file_at(in_home()).get()});
   korvan_shortcuts_model_remove(model, row_path(0).get());
   ASSERT_TRUE(korvan_file_rename(file_at("a").get(), "c", nullptr));
   remove_tree("b");
-  EXPECT_TRUE(run_until([&] { return content_of(bookmarks) == foreign + "file://" + in_home("c") + "\n"; })) << content_of(bookmarks);
+  EXPECT_TRUE(run_until([&] {
+    return content_of(bookmarks) == foreign + "file://" + in_home("c") + "\n";
+  })) << content_of(bookmarks);
   EXPECT_THAT(names_of_bookmarks(model), ElementsAre("c"));
 }
 
 TEST_F(Shortcuts, AnEditRightAfterOurOwnWriteIsTakenAndLeftAsItIs) {
   const auto model = korvan_shortcuts_model_get_default();
-  korvan_shortcuts_model_append(model, RefList<KorvanFile>{file_at(make_folder("ours"))});
+  korvan_shortcuts_model_append(model, RefList<KorvanFile>{file_at(make_folder("ours")).get()});
   const std::string edit = "  " + make_folder("theirs") + "\n\n";
   make_file(bookmarks, edit);
   EXPECT_TRUE(run_until([&] { return names_of_bookmarks(model) == Strings{"theirs"}; }));
@@ -103,7 +109,8 @@ TEST_F(Shortcuts, AnEditRightAfterOurOwnWriteIsTakenAndLeftAsItIs) {
 TEST_F(UnprivilegedModelTest, BookmarksThatCannotBeReadAreNeverReplaced) {
   const std::string file = make_file(bookmarks, "file:///tmp\n", 0200);
   const ExpectedLog warning("Failed to write");
-  korvan_shortcuts_model_append(korvan_shortcuts_model_get_default().get(), RefList<KorvanFile>{file_at(make_folder("new"))});
+  korvan_shortcuts_model_append(korvan_shortcuts_model_get_default().get(),
+                                RefList<KorvanFile>{file_at(make_folder("new")).get()});
   chmod(file.c_str(), 0600);
   EXPECT_EQ(content_of(file), "file:///tmp\n");
 }
@@ -116,7 +123,8 @@ protected:
     Strings names;
     if (!gtk_tree_model_get_iter_from_string(model, &parent, row))
       return {"<no such row>"};
-    for (bool more = gtk_tree_model_iter_children(model, &child, &parent); more; more = gtk_tree_model_iter_next(model, &child))
+    for (bool more = gtk_tree_model_iter_children(model, &child, &parent); more;
+         more = gtk_tree_model_iter_next(model, &child))
       names.push_back(cell_value<std::string>(model, &child, KORVAN_TREE_MODEL_COLUMN_NAME));
     return names;
   }
@@ -199,9 +207,12 @@ TEST_F(FolderTreeTest, TheFilterOfAViewGoesWithIt) {
 TEST_F(FolderTreeTest, AVolumeHasRowsWhilePresentAndIsMountedByExpanding) {
   const auto shortcuts = korvan_shortcuts_model_get_default();
   const auto manager = korvan_vfs_volume_manager_get_default();
-  const auto stick = adopt(new_object<Stick>(register_type<Stick>("Stick", korvan_vfs_volume_get_type())));
+  const auto stick =
+      adopt(new_object<Stick>(register_type<Stick>("Stick", korvan_vfs_volume_get_type())));
   make_folder("stick/photos");
-  const auto shown_in = [](gpointer rows, int column) { return std::ranges::count(column_texts(rows, column), "Stick"); };
+  const auto shown_in = [](gpointer rows, int column) {
+    return std::ranges::count(column_texts(rows, column), "Stick");
+  };
 
   korvan_vfs_volume_manager_add(manager, stick);
   EXPECT_EQ(shown_in(model, KORVAN_TREE_MODEL_COLUMN_NAME), 0);

@@ -42,7 +42,8 @@ void State::add_actions() {
       {"select-by-pattern", nullptr, _("Select _by Pattern..."), "<control>S",
        _("Select all files that match a certain pattern"), [this] { select_by_pattern(); }},
       {"duplicate", nullptr, _("Du_plicate"), nullptr, nullptr, [this] { duplicate(false); }},
-      {"make-link", nullptr, _("Ma_ke Link"), nullptr, nullptr, [this] { duplicate(true); }},
+      {"make-link", nullptr, plural("Ma_ke Link", "Ma_ke Links", 1), nullptr, nullptr,
+       [this] { duplicate(true); }},
       {"rename", nullptr, _("_Rename..."), "F2", nullptr, [this] { rename(); }},
       {"restore", nullptr, _("_Restore"), nullptr, nullptr, [this] { restore_files(); }},
   });
