@@ -118,7 +118,7 @@ TEST_P(Dragging, OntoAFolderMovesTheFiles) {
   RunningSorbanel sorbanel({make_awkward_folder("here")});
   const DesktopWindow window = wait_for_window("here - *");
   press_keys(GetParam());
-  const GdkPoint folder = select_by("Home", window);
+  const GdkPoint folder = select_by("Home", window, select_by("End", window));
   const GdkPoint files = select_by("alt+e s", window, folder);
   // A program that lags behind the pointer sees the button released before it has a target.
   EXPECT_TRUE(run_until([&] {
