@@ -114,6 +114,9 @@ class Dragging : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(FileOperations, Dragging, testing::Values("ctrl+alt+i", "ctrl+alt+d"));
 
 TEST_P(Dragging, OntoAFolderMovesTheFiles) {
+  // Stripes would shade every other selected row.
+  make_file(".gtkrc-2.0", R"(style "plain" { GtkTreeView::allow-rules = 0 }
+                             class "GtkTreeView" style "plain")");
   make_folder("here/into");
   RunningSorbanel sorbanel({make_awkward_folder("here")});
   const DesktopWindow window = wait_for_window("here - *");

@@ -1,3 +1,4 @@
+#include "model-and-views/views/standard-view/foreign-drops.h"
 #include "support/folder-view.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/scoped-widget.h"
@@ -136,6 +137,13 @@ TEST_F(Drop, DirectSaveIsToldAPlaceInsideTheFolder) {
     EXPECT_THAT(error.texts(), HasSubstr("Invalid filename provided by XDS drag site"));
     EXPECT_EQ(site.destination, "");
   }
+}
+
+TEST_F(Drop, DirectSaveCountsOnlyWhenTheSourceHasSaved) {
+  show({});
+  EXPECT_TRUE(finish_direct_save(nullptr, folder_at("work").get(), "S"));
+  for (const char* reply : {"E", "", "SS"})
+    EXPECT_FALSE(finish_direct_save(nullptr, folder_at("work").get(), reply)) << reply;
 }
 
 TEST_F(Drop, HoveringAtTheEdgeScrolls) {
