@@ -4,6 +4,17 @@
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/korvan-view.h"
 #include "support/model-test.h"
+#include "window-and-dialogs/dialogs/korvan-progress-dialog.h"
+
+namespace {
+
+// Every operation has a progress dialog, shown or not, until it has finished.
+bool is_operation_running() {
+  const ShallowList<GtkWidget> windows(gtk_window_list_toplevels());
+  return std::ranges::any_of(windows, KORVAN_IS_PROGRESS_DIALOG);
+}
+
+} // namespace
 
 void BrowserTest::SetUp() {
   start_window_manager();
@@ -13,6 +24,7 @@ void BrowserTest::SetUp() {
 }
 
 void BrowserTest::TearDown() {
+  EXPECT_TRUE(run_until([] { return !is_operation_running(); }));
   for (KorvanWindow* open : korvan_application_get_windows(application_))
     gtk_widget_destroy(GTK_WIDGET(open));
   settle();

@@ -44,17 +44,20 @@ std::string with_parents(std::string_view path) {
 void remove_by_force(const std::string& path) {
   const std::string quoted = take_text(g_shell_quote(path.c_str()));
   const std::string remove = "rm -rf " + quoted + " 2>/dev/null";
-  std::ignore = std::system((remove + " || { chmod -R u+rwx " + quoted + "; " + remove + "; }").c_str());
+  std::ignore =
+      std::system((remove + " || { chmod -R u+rwx " + quoted + "; " + remove + "; }").c_str());
 }
 
 // The sanitizers read their options before main(), so these are set for the process to come.
 void configure_sanitizers() {
   g_setenv("G_SLICE", "always-malloc", FALSE);
   g_setenv("UBSAN_OPTIONS", "print_stacktrace=1", FALSE);
-  for (const auto& [variable, file] : {std::pair{"LSAN_OPTIONS", "leaks"}, {"TSAN_OPTIONS", "races"}}) {
+  for (const auto& [variable, file] :
+       {std::pair{"LSAN_OPTIONS", "leaks"}, {"TSAN_OPTIONS", "races"}}) {
     // Copied to where an unprivileged process can read them too.
     const std::string name = std::string(file) + ".supp";
-    const std::string copy = make_file(in_sandbox(name), content_of(in_source_tree("tests/support/" + name)));
+    const std::string copy =
+        make_file(in_sandbox(name), content_of(in_source_tree("tests/support/" + name)));
     g_setenv(variable, ("print_suppressions=0:suppressions=" + copy).c_str(), FALSE);
   }
 }
@@ -91,7 +94,8 @@ bool enter_sandbox() {
     return false;
 
   for (const std::string& name : take_strings(g_listenv()))
-    for (const char* prefix : {"XDG_", "LC_", "LANG", "GTK", "DISPLAY", "DBUS_", "DESKTOP_", "ZELK4"})
+    for (const char* prefix :
+         {"XDG_", "LC_", "LANG", "GTK", "DISPLAY", "DBUS_", "DESKTOP_", "ZELK4"})
       if (name.starts_with(prefix))
         g_unsetenv(name.c_str());
 
@@ -99,7 +103,7 @@ bool enter_sandbox() {
   const std::pair<const char*, std::string> environment[] = {
       {"HOME", make_folder(in_home())},
       {"TMPDIR", make_folder(in_sandbox("tmp"))},
-      {"PATH", make_folder(in_sandbox("bin")) + ":/usr/bin:/bin"},
+      {"PATH", make_folder(in_sandbox("bin")) + ":" + in_build_tree("bin") + ":/usr/bin:/bin"},
       {"XDG_CONFIG_HOME", in_home(".config")},
       {"XDG_CACHE_HOME", in_home(".cache")},
       {"XDG_DATA_HOME", in_home(".local/share")},
@@ -138,14 +142,16 @@ void become_unprivileged() {
   fs::create_directories(in_sandbox("prefix"));
   for (const char* folder : {"bin", "share"})
     if (fs::exists(in_build_tree(folder)))
-      fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder), fs::copy_options::recursive);
+      fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder),
+               fs::copy_options::recursive);
 
   for (const std::string& top : {sandbox, make_folder(shared_memory_twin(sandbox))}) {
     require(lchown(top.c_str(), user, group) == 0, "hand over", top);
     for (const auto& entry : fs::recursive_directory_iterator(top))
       require(lchown(entry.path().c_str(), user, group) == 0, "hand over", entry.path().native());
   }
-  require(setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(user) == 0, "become", "nobody");
+  require(setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(user) == 0, "become",
+          "nobody");
   // Changing the user closes /proc/self and keeps the leak checker out.
   prctl(PR_SET_DUMPABLE, 1);
 }
