@@ -9,7 +9,13 @@
 
 namespace {
 
+constexpr int max_link_depth = 40;
+
 enum class Links { kept, followed };
+
+std::string folder_of(const std::string& file) {
+  return take_text(g_path_get_dirname(file.c_str()));
+}
 
 // Looks files up, and remembers a failure other than that there is no such file.
 class Inspector {
@@ -18,13 +24,35 @@ public:
     return _korvan_vfs_io_real_file(path, nullptr).value_or("");
   }
 
-  std::optional<FileIdentity> identify(const std::string& file, Links links) {
+  std::optional<struct stat> look_at(const std::string& file, Links links) {
     struct stat status {};
     if ((links == Links::followed ? stat : lstat)(file.c_str(), &status) == 0)
-      return FileIdentity(status);
+      return status;
     if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != EACCES)
       failure_ = errno;
     return std::nullopt;
+  }
+
+  std::optional<FileIdentity> identify(const std::string& file, Links links) {
+    return std::optional<FileIdentity>(look_at(file, links));
+  }
+
+  // Link by link, since one in the middle of a chain is needed as much as the file at its end.
+  bool leads_to(std::string file, const FileIdentity& wanted) {
+    for (int depth = 0; depth <= max_link_depth; ++depth) {
+      const auto status = look_at(file, Links::kept);
+      if (status && FileIdentity(*status) == wanted)
+        return true;
+      if (!status || !S_ISLNK(status->st_mode))
+        break;
+      const OptionalText next = take_optional_text(g_file_read_link(file.c_str(), nullptr));
+      if (!next) {
+        failure_ = EIO;
+        break;
+      }
+      file = next->starts_with('/') ? *next : join_path(folder_of(file), *next);
+    }
+    return false;
   }
 
   // Climbs by "..", which follows the real folders rather than the names that led there.
@@ -47,11 +75,19 @@ private:
   int failure_ = 0;
 };
 
-std::string folder_of(const std::string& file) {
-  return take_text(g_path_get_dirname(file.c_str()));
+FileStamp stamp_from(const struct stat& status) {
+  if (S_ISDIR(status.st_mode))
+    return {S_IFDIR};
+  return {status.st_mode & S_IFMT, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
 } // namespace
+
+FileStamp stamp_of(KorvanVfsPath* path) {
+  Inspector inspector;
+  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
+  return status ? stamp_from(*status) : FileStamp();
+}
 
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b) {
   if (korvan_vfs_path_equal(a, b))
@@ -69,10 +105,8 @@ bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b) {
 
 bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** error) {
   Inspector inspector;
-  const std::string source_file = inspector.file_of(source);
   const auto replaced = inspector.identify(inspector.file_of(target), Links::kept);
-  if (replaced && (replaced == inspector.identify(source_file, Links::kept) ||
-                   replaced == inspector.identify(source_file, Links::followed))) {
+  if (replaced && inspector.leads_to(inspector.file_of(source), *replaced)) {
     g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("\"%s\" and \"%s\" are the same file"),
                 _korvan_vfs_io_display_location(source).c_str(),
                 _korvan_vfs_io_display_location(target).c_str());
@@ -90,6 +124,17 @@ bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error)
                 inspector.lies_within(target_file + "/.", *outer))) {
     g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
                         _("A folder cannot be moved into itself"));
+    return false;
+  }
+  return inspector.check_certain(error);
+}
+
+bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error) {
+  Inspector inspector;
+  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
+  if (status && stamp_from(*status) != when_copied) {
+    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                        _("The file may have changed since it was copied"));
     return false;
   }
   return inspector.check_certain(error);

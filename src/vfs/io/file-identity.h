@@ -13,12 +13,28 @@ struct FileIdentity {
   ino_t inode;
 };
 
+// What shows that a file has been written to or exchanged. Inode numbers do not last on every file
+// system, and a folder changes whenever something is moved out of it.
+struct FileStamp {
+  bool operator==(const FileStamp&) const = default;
+
+  mode_t type = 0;
+  off_t size = 0;
+  time_t seconds = 0;
+  long nanoseconds = 0;
+};
+
+// Blank for a file that cannot be looked at.
+FileStamp stamp_of(KorvanVfsPath* path);
+
 // Whether both are the same name in the same folder, however that folder is reached.
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
 
-// These two guard what cannot be undone, so they also fail when they cannot find out.
+// These guard what cannot be undone, so they also fail when they cannot find out.
 
-// Fails if the target is the source itself, or what the source is a link to.
+// Fails if the target is the source itself, or anything that the source leads to as a link.
 bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 // Fails if what is moved to the target would come to lie within the folder.
 bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error);
+// Fails if there is a file that is no longer the one that was copied.
+bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error);

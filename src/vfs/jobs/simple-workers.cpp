@@ -111,10 +111,10 @@ Ref<KorvanVfsPath> link_file(KorvanVfsJob* job, KorvanVfsPath* source, KorvanVfs
   Error reason;
   if (Ref<KorvanVfsPath> made = _korvan_vfs_io_link(source, target, reason.out()))
     return made;
-  const bool settled = reason.matches(G_FILE_ERROR_EXIST)
-                           ? !wants_overwrite(job, reason.message()) ||
-                                 link_over(source, target, error)
-                           : reason.propagate(error);
+  const bool settled =
+      reason.matches(G_FILE_ERROR_EXIST)
+          ? !wants_overwrite(job, reason.message()) || link_over(source, target, error)
+          : reason.propagate(error);
   return settled ? share(target) : nullptr;
 }
 
@@ -177,6 +177,8 @@ bool link_files(KorvanVfsJob* job, ListView<KorvanVfsPath> sources, ListView<Kor
   };
   if (!for_each_path(job, sources, link))
     return false;
+  for (; target != targets.end(); ++target)
+    links.push_back(*target);
   _korvan_vfs_job_new_files(job, links);
   return true;
 }

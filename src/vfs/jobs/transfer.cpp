@@ -15,6 +15,8 @@ struct Node {
   Ref<KorvanVfsPath> path;
   bool is_folder = false;
   bool copied = false;
+  // Of a move: the source just before it was copied.
+  FileStamp stamp{};
   std::vector<Node> children{};
 };
 
@@ -89,7 +91,8 @@ private:
     if (!node.is_folder)
       return;
 
-    if (auto children = _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
+    if (auto children =
+            _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
       children->reverse();
       for (KorvanVfsPath* child : *children)
         if (!stopped())
@@ -99,10 +102,13 @@ private:
 
   // The result is what was made, or null if the node was skipped.
   Ref<KorvanVfsPath> transfer(Node& node, KorvanVfsPath* target) {
+    // An earlier try may have copied it into a stand-in that was thrown away.
+    node.copied = false;
     if (stopped())
       return nullptr;
-    _korvan_vfs_job_info_message(
-        job_, korvan_vfs_path_dup_display_name(korvan_vfs_path_is_trash(target) ? node.path.get() : target));
+    _korvan_vfs_job_info_message(job_,
+                                 korvan_vfs_path_dup_display_name(
+                                     korvan_vfs_path_is_trash(target) ? node.path.get() : target));
 
     while (!stopped()) {
       Error error;
@@ -144,6 +150,8 @@ private:
   }
 
   Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Error& error) {
+    if (move_)
+      node.stamp = stamp_of(node.path);
     Ref<KorvanVfsPath> made = _korvan_vfs_io_copy(node.path, target, progress_, error.out());
     node.copied = made != nullptr;
     if (made)
@@ -153,8 +161,8 @@ private:
   }
 
   bool replace(Node& node, KorvanVfsPath* target, Error& error) {
-    node.copied = check_replaceable(node.path, target, error.out()) &&
-                  copy_over(node, target, error);
+    node.copied =
+        check_replaceable(node.path, target, error.out()) && copy_over(node, target, error);
     if (node.copied && move_ && !on_trial_)
       remove_copied_sources(node);
     return node.copied;
@@ -183,6 +191,11 @@ private:
   void remove_source(const Node& node) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
+      if (!check_unchanged(node.path, node.stamp, reason.out()))
+        return reason
+            .prefix(_("Failed to remove \"%s\""),
+                    korvan_vfs_path_dup_display_name(node.path).c_str())
+            .propagate(error);
       return _korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason.out()) ||
              reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
     });

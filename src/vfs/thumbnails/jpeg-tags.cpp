@@ -1,12 +1,10 @@
 #include "vfs/thumbnails/jpeg-tags.h"
 
-#include "base/error.h"
 #include "vfs/thumbnails/tiff-entries.h"
-#include "widgets/pixbuf/pixbuf-files.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
+#include <climits>
 
 namespace {
 
@@ -52,7 +50,9 @@ std::string tiff_for(const ThumbIdentity& identity) {
   return tiff + texts;
 }
 
-OptionalText with_tags(std::string jpeg, const ThumbIdentity& identity) {
+} // namespace
+
+OptionalText with_jpeg_tags(std::string jpeg, const ThumbIdentity& identity) {
   std::optional<size_t> place;
   JpegFile::in_memory(jpeg).walk(JpegMarker::quantization_table, [&](const JpegSegment& table) {
     place = table.offset - JpegSegment::header_size;
@@ -66,30 +66,6 @@ OptionalText with_tags(std::string jpeg, const ThumbIdentity& identity) {
   const std::string header{'\xff', static_cast<char>(JpegMarker::exif),
                            static_cast<char>(length >> CHAR_BIT), static_cast<char>(length)};
   return jpeg.insert(*place, header + data);
-}
-
-bool write_with_tags(const char* path, OptionalText jpeg, const ThumbIdentity& identity,
-                     GError** error) {
-  if (!jpeg)
-    return false;
-  const OptionalText tagged = with_tags(std::move(*jpeg), identity);
-  return tagged ? write_thumbnail_file(path, *tagged, error) : set_errno_error(error, EINVAL);
-}
-
-} // namespace
-
-bool _korvan_vfs_thumb_jpeg_save(GdkPixbuf* pixbuf, const char* path, GError** error,
-                                 const ThumbIdentity& identity) {
-  return write_with_tags(path, encode_pixbuf(pixbuf, "jpeg", {}, error), identity, error);
-}
-
-bool _korvan_vfs_thumb_jpeg_write_tags(const char* path, const ThumbIdentity& identity) {
-  return write_with_tags(path, read_file(path), identity, nullptr);
-}
-
-bool _korvan_vfs_thumb_jpeg_check_tags(const char* path, const ThumbIdentity& identity) {
-  JpegFile file = JpegFile::open(path);
-  return compare_jpeg_tags(file, identity) != TagVerdict::different;
 }
 
 TagVerdict compare_jpeg_tags(JpegFile& file, const ThumbIdentity& identity) {

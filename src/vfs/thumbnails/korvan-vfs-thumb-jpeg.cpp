@@ -2,8 +2,10 @@
 
 #include "base/kit.h"
 #include "vfs/thumbnails/jpeg-metadata.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -41,15 +43,16 @@ Ref<GdkPixbuf> upright(Ref<GdkPixbuf> picture, guint32 orientation) {
 }
 
 Ref<GdkPixbuf> decode_preview(std::string_view data) {
-  const auto loader = adopt(data.empty() ? nullptr : gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
+  const auto loader =
+      adopt(data.empty() ? nullptr : gdk_pixbuf_loader_new_with_type("jpeg", nullptr));
   if (!loader)
     return nullptr;
   on_signal(loader, "size-prepared", [&](int width, int height) {
     if (!largest_preview.holds({width, height}))
       gdk_pixbuf_loader_set_size(loader, 0, 0);
   });
-  const bool written = gdk_pixbuf_loader_write(
-      loader, reinterpret_cast<const guchar*>(data.data()), data.size(), nullptr);
+  const bool written = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(data.data()),
+                                               data.size(), nullptr);
   const bool complete = gdk_pixbuf_loader_close(loader, nullptr) && written;
   return share(complete ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr);
 }
@@ -74,24 +77,34 @@ void cache_at_standard_size(GdkPixbuf* picture, const KorvanVfsInfo* info) {
   korvan_vfs_thumb_store_thumbnail_at_size(*size, picture, info, c_str(path));
 }
 
+bool write_with_tags(const char* path, OptionalText jpeg, const ThumbIdentity& identity,
+                     GError** error) {
+  if (!jpeg)
+    return false;
+  const OptionalText tagged = with_jpeg_tags(std::move(*jpeg), identity);
+  return tagged ? write_thumbnail_file(path, *tagged, error) : set_errno_error(error, EINVAL);
+}
+
 } // namespace
 
-Ref<GdkPixbuf> _korvan_vfs_thumb_jpeg_thumbnail(const char* path, PixelSize box, bool allow_previews,
-                                                const ThumbStorage& storage) {
+Ref<GdkPixbuf> _korvan_vfs_thumb_jpeg_thumbnail(const char* path, PixelSize box,
+                                                bool allow_previews, const ThumbStorage& storage) {
   JpegFile file = JpegFile::open(path);
   if (file.size() == 0)
     return nullptr;
   const JpegPreview preview = find_jpeg_preview(file, allow_previews && !small_box.holds(box));
-  const Ref<GdkPixbuf> picture = upright(
-      allow_previews ? decode_preview(preview.data) : adopt(gdk_pixbuf_new_from_file(path, nullptr)),
-      preview.orientation);
+  const Ref<GdkPixbuf> picture =
+      upright(allow_previews ? decode_preview(preview.data)
+                             : adopt(gdk_pixbuf_new_from_file(path, nullptr)),
+              preview.orientation);
 
   Ref<GdkPixbuf> thumbnail =
       korvan_vfs_store_thumbnail_at_optimal_size(picture, &storage, storage.output_path, box);
   return thumbnail || allow_previews ? thumbnail : picture;
 }
 
-Ref<GdkPixbuf> korvan_vfs_store_thumbnail_at_optimal_size(GdkPixbuf* pixbuf, const ThumbStorage* jmi,
+Ref<GdkPixbuf> korvan_vfs_store_thumbnail_at_optimal_size(GdkPixbuf* pixbuf,
+                                                          const ThumbStorage* jmi,
                                                           const char* output_path,
                                                           PixelSize wanted_isize) {
   g_return_val_if_fail(pixbuf == nullptr || GDK_IS_PIXBUF(pixbuf), nullptr);
@@ -123,6 +136,20 @@ bool korvan_vfs_thumb_store_thumbnail_at_size(PixelSize box, GdkPixbuf* pixbuf,
   const Ref<GdkPixbuf> thumbnail = output_path ? reduced_for(box, pixbuf) : nullptr;
   return thumbnail && korvan_vfs_thumb_factory_store_thumbnail_at(box.width, box.height, thumbnail,
                                                                   info, output_path, nullptr);
+}
+
+bool _korvan_vfs_thumb_jpeg_save(GdkPixbuf* pixbuf, const char* path, GError** error,
+                                 const ThumbIdentity& identity) {
+  return write_with_tags(path, encode_pixbuf(pixbuf, "jpeg", {}, error), identity, error);
+}
+
+bool _korvan_vfs_thumb_jpeg_write_tags(const char* path, const ThumbIdentity& identity) {
+  return write_with_tags(path, read_file(path), identity, nullptr);
+}
+
+bool _korvan_vfs_thumb_jpeg_check_tags(const char* path, const ThumbIdentity& identity) {
+  JpegFile file = JpegFile::open(path);
+  return compare_jpeg_tags(file, identity) != TagVerdict::different;
 }
 
 bool _korvan_vfs_thumb_jpeg_read_image_info(const char* path, KorvanVfsImageInfo* image_info) {

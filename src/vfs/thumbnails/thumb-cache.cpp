@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "util/zelk-utils.h"
+#include "vfs/thumbnails/korvan-vfs-thumb-jpeg.h"
 #include "widgets/pixbuf/pixbuf-files.h"
 #include "widgets/pixbuf/vyo-md5.h"
 
@@ -64,7 +65,8 @@ bool keys_agree(GdkPixbuf* thumbnail, const KorvanVfsInfo* info) {
 
 bool tags_agree(const std::string& thumbnail_path, KorvanVfsPath* path) {
   const Ref<KorvanVfsInfo> current = korvan_vfs_info_new_for_path(path, nullptr);
-  return !current || _korvan_vfs_thumb_jpeg_check_tags(thumbnail_path.c_str(), identity_of(current));
+  return !current ||
+         _korvan_vfs_thumb_jpeg_check_tags(thumbnail_path.c_str(), identity_of(current));
 }
 
 } // namespace
@@ -85,7 +87,8 @@ int size_class_of(PixelSize box) {
 
 bool has_jpeg_name(const KorvanVfsPath* path) {
   const char* suffix = strrchr(korvan_vfs_path_get_name(path), '.');
-  return suffix && (g_ascii_strcasecmp(suffix, ".jpg") == 0 || g_ascii_strcasecmp(suffix, ".jpeg") == 0);
+  return suffix &&
+         (g_ascii_strcasecmp(suffix, ".jpg") == 0 || g_ascii_strcasecmp(suffix, ".jpeg") == 0);
 }
 
 ThumbIdentity identity_of(const KorvanVfsInfo* info) {
@@ -103,7 +106,8 @@ Ref<GdkPixbuf> load_valid_thumbnail(const std::string& thumbnail_path, const Kor
 OptionalText korvan_vfs_get_thumb_path(int width, int height, bool failure, bool temporary,
                                        const KorvanVfsInfo* info, GError** error) {
   g_return_val_if_fail(info != nullptr, std::nullopt);
-  const std::string folder = thumbnail_folder(failure ? failure_folder : folder_name({width, height}));
+  const std::string folder =
+      thumbnail_folder(failure ? failure_folder : folder_name({width, height}));
   if (!g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR) &&
       !zelk_mkdirhier(folder.c_str(), thumb_folder_mode, error))
     return std::nullopt;
@@ -118,7 +122,8 @@ bool korvan_vfs_thumb_factory_store_thumbnail_at(int width, int height, GdkPixbu
   g_return_val_if_fail(info != nullptr, false);
 
   const OptionalText path =
-      output_path ? output_path : korvan_vfs_get_thumb_path(width, height, !pixbuf, false, info, error);
+      output_path ? output_path
+                  : korvan_vfs_get_thumb_path(width, height, !pixbuf, false, info, error);
   if (!path)
     return false;
   const Ref<GdkPixbuf> picture = pixbuf ? share(pixbuf) : failure_mark();

@@ -29,6 +29,8 @@ struct Plan {
   std::string struck_call;
   // A disk that has failed the kernel's copy fails the write that tries again, too.
   int next_write_code = 0;
+  // If set, only this function's calls count.
+  std::string_view function{};
 };
 
 std::mutex plan_lock;
@@ -46,7 +48,7 @@ bool fails(std::string_view call) {
     return false;
   const std::lock_guard lock(plan_lock);
   int code = call == "write" ? std::exchange(plan.next_write_code, 0) : 0;
-  if (--plan.calls_left == 0) {
+  if ((plan.function.empty() || plan.function == call) && --plan.calls_left == 0) {
     striking = true;
     plan.struck_call = call;
     code = plan.strike();
@@ -77,6 +79,12 @@ Fault::Fault(int call_number, std::function<int()> strike) {
   armed = true;
 }
 
+Fault::Fault(const char* function, std::function<int()> strike) {
+  const std::lock_guard lock(plan_lock);
+  plan = {1, std::move(strike), {}, 0, function};
+  armed = true;
+}
+
 Fault::~Fault() {
   armed = false;
 }
@@ -91,7 +99,8 @@ void forget_rename_flags() {
 }
 
 // With large-file support the headers give some functions the symbol NAME64.
-#define REAL(function, suffix) std::bit_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function suffix))
+#define REAL(function, suffix)                                                                     \
+  std::bit_cast<decltype(&function)>(dlsym(RTLD_NEXT, #function suffix))
 
 // NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
@@ -123,11 +132,15 @@ ssize_t write(int fd, const void* buffer, size_t length) {
   return is_file(fd) && fails("write") ? -1 : REAL(write, "")(fd, buffer, length);
 }
 
-ssize_t copy_file_range(int from, off64_t* from_at, int to, off64_t* to_at, size_t length, unsigned flags) {
-  return fails("copy_file_range") ? -1 : REAL(copy_file_range, "")(from, from_at, to, to_at, shortened(length), flags);
+ssize_t copy_file_range(int from, off64_t* from_at, int to, off64_t* to_at, size_t length,
+                        unsigned flags) {
+  return fails("copy_file_range")
+             ? -1
+             : REAL(copy_file_range, "")(from, from_at, to, to_at, shortened(length), flags);
 }
 
-int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept {
+int renameat2(int from_folder, const char* from, int to_folder, const char* to,
+              unsigned flags) noexcept {
   if (flags != 0 && !has_rename_flags) {
     errno = EINVAL;
     return -1;

@@ -10,6 +10,8 @@ public:
   // `strike` runs in the worker at its call of that number, counted from 1, and returns the errno
   // that the call is to fail with, or 0 to let it through.
   Fault(int call_number, std::function<int()> strike);
+  // At its first call of that function.
+  Fault(const char* function, std::function<int()> strike);
   Fault(const Fault&) = delete;
   Fault& operator=(const Fault&) = delete;
   ~Fault();

@@ -39,7 +39,8 @@ TEST_F(Transfer, MakesFifosAnewRefusesSocketsAndReadsFilesThatMisstateTheirSize)
   EXPECT_TRUE(run_copy("fifo", "fifo2").quiet());
   EXPECT_TRUE(exists("fifo2"));
   EXPECT_THAT(run_copy("socket", "socket2", {yes}).questions,
-              ElementsAre("Failed to copy \"" + in_home("socket") + "\" to \"" + in_home("socket2") +
+              ElementsAre("Failed to copy \"" + in_home("socket") + "\" to \"" +
+                          in_home("socket2") +
                           "\": Special files cannot be copied.\n\nDo you want to skip it?"));
   run_copy("/proc/version", "version");
   EXPECT_THAT(content_of("version"), HasSubstr("Linux"));
@@ -72,11 +73,63 @@ TEST_F(Transfer, NeverReplacesTheSourceItself) {
               ElementsAre(HasSubstr("are the same file")));
   EXPECT_THAT(run_move("links/only", "real/only", {yes}).questions,
               ElementsAre(HasSubstr("are the same file")));
-  EXPECT_THAT(finish(korvan_vfs_link_files(paths_of({"links/only"}), paths_of({"real/only"}), nullptr),
-                     {yes})
-                  .errors,
-              ElementsAre(HasSubstr("are the same file")));
+  EXPECT_THAT(
+      finish(korvan_vfs_link_files(paths_of({"links/only"}), paths_of({"real/only"}), nullptr),
+             {yes})
+          .errors,
+      ElementsAre(HasSubstr("are the same file")));
   EXPECT_EQ(tree_at("real"), (Tree{{"only", "precious"}, {"copy of only", "precious"}}));
+}
+
+TEST_F(Transfer, NeverReplacesALinkThatTheSourceLeadsThrough) {
+  const Tree tree = {{"data", "text"}, {"first", "-> second"}, {"second", "-> data"}};
+  make_tree("work", tree);
+  EXPECT_THAT(run_move("work/first", "work/second", {yes}).questions,
+              ElementsAre(HasSubstr("are the same file")));
+  EXPECT_EQ(tree_at("work"), tree);
+}
+
+TEST_F(Transfer, AMoveRemovesOnlyWhatItHasCopied) {
+  // Once the link is replaced, the name of the source means another file.
+  make_link("door", "first");
+  make_link("first/door", in_home("second"));
+  make_file("second/door", "precious");
+  EXPECT_THAT(run_move("door/door", "door", {yes}).questions,
+              ElementsAre(HasSubstr("may have changed")));
+  EXPECT_EQ(content_of("second/door"), "precious");
+
+  // A document is saved while it is on its way: the copy is complete by the time it is closed.
+  const std::string target = join_path(other_file_system(), "document");
+  const Fault fault("close", [] {
+    make_file("saved", "second draft");
+    return rename(in_home("saved").c_str(), in_home("document").c_str());
+  });
+  EXPECT_THAT(run_move(make_file("document", "draft"), target, {yes}).questions,
+              ElementsAre(HasSubstr("may have changed")));
+  EXPECT_EQ(content_of("document"), "second draft");
+}
+
+TEST_F(Transfer, ARetriedReplacementForgetsWhatTheFirstTryHadCopied) {
+  for (int call = 1; !HasFailure(); ++call) {
+    remove_tree("work");
+    make_tree("work", {{"from/sub/file", "precious"}, {"to", "old"}});
+    std::optional<Fault> fault(std::in_place, "rename", [] { return EIO; });
+    const auto job = korvan_vfs_move_files(paths_of({"work/from"}), paths_of({"work/to"}), nullptr);
+    bool retried = false;
+    on_signal(job, "ask", [&](const char*) {
+      if (std::exchange(retried, true))
+        return yes;
+      fault.emplace(call, [] { return EIO; });
+      return retry;
+    });
+    finish(job, {yes});
+
+    ASSERT_TRUE(retried);
+    EXPECT_TRUE(exists("work/from/sub/file") || content_of("work/to/sub/file") == "precious")
+        << Fault::struck_call();
+    if (Fault::struck_call().empty())
+      break;
+  }
 }
 
 TEST_F(Transfer, RefusesToMoveAFolderIntoItself) {
@@ -144,23 +197,16 @@ TEST_F(Transfer, AsksAgainOnRetryWhenASourceWillNotGo) {
 TEST_F(Transfer, AFullDiskEndsTheJobWithOneErrorThatNamesTheRealTarget) {
   const auto sources = paths_of({make_file("a", "new"), make_file("b", "new")});
   const auto targets = paths_of({make_file("to/a", "old"), "to/b"});
-  for (int call = 1; call < 1000; ++call) {
-    const Fault fault(call, [] { return ENOSPC; });
-    const Transcript said = finish(korvan_vfs_copy_files(sources, targets, nullptr), {yes});
-    if (Fault::struck_call() == "copy_file_range") {
-      EXPECT_THAT(said.errors, ElementsAre(HasSubstr("Failed to write data to \"" + in_home("to/a") +
-                                                     "\" (No space left on device)")));
-      EXPECT_EQ(tree_at("to"), (Tree{{"a", "old"}}));
-      return;
-    }
-    remove_tree("to");
-    make_file("to/a", "old");
-  }
-  FAIL() << "nothing was ever copied";
+  const Fault fault("copy_file_range", [] { return ENOSPC; });
+  EXPECT_THAT(finish(korvan_vfs_copy_files(sources, targets, nullptr), {yes}).errors,
+              ElementsAre(HasSubstr("Failed to write data to \"" + in_home("to/a") +
+                                    "\" (No space left on device)")));
+  EXPECT_EQ(tree_at("to"), (Tree{{"a", "old"}}));
 }
 
 TEST_F(Transfer, ReportsProgressInBytes) {
-  const auto sources = paths_of({make_file("a", std::string(300, 'a')), make_file("b", std::string(100, 'b'))});
+  const auto sources =
+      paths_of({make_file("a", std::string(300, 'a')), make_file("b", std::string(100, 'b'))});
   const auto job = korvan_vfs_copy_files(sources, paths_of({"a2", make_file("b2")}), nullptr);
   double percent = 0;
   on_signal(job, "percent", [&](double value) { percent = value; });

@@ -1,7 +1,7 @@
 #include "support/pictures.h"
 #include "support/test.h"
 #include "vfs/thumbnails/jpeg-metadata.h"
-#include "vfs/thumbnails/jpeg-tags.h"
+#include "vfs/thumbnails/korvan-vfs-thumb-jpeg.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ TEST(JpegPreview, IsFoundBehindFillBytesAndLargeSegments) {
   const std::string photo = photograph(jpeg_of({64, 48}), camera);
   EXPECT_EQ(preview_in(photo, true), camera.large_preview);
   EXPECT_EQ(preview_in(std::string(photo).insert(2, filler + filler + "\xff\xff")), camera.preview);
-  EXPECT_EQ(preview_in(std::string(photo).insert(2, jpeg_segment(0xe1, "http://ns.adobe.com/xap"))), "");
+  EXPECT_EQ(preview_in(std::string(photo).insert(2, jpeg_segment(0xe1, "http://ns.adobe.com/xap"))),
+            "");
 }
 
 TEST(JpegPreview, OffsetsThatLeadOutsideOrInACircleFindNothing) {
@@ -38,11 +39,14 @@ TEST(JpegPreview, OffsetsThatLeadOutsideOrInACircleFindNothing) {
       {60, 0xffffffff}, // its length
   };
   for (const auto& [place, value] : damages)
-    EXPECT_EQ(preview_in(std::string(photo).replace(tiff + place, 4, big_endian_bytes(value, 4))), "") << place;
+    EXPECT_EQ(preview_in(std::string(photo).replace(tiff + place, 4, big_endian_bytes(value, 4))),
+              "")
+        << place;
 }
 
 TEST(JpegPreview, SurvivesAFileThatShrinksMeanwhile) {
-  const std::string path = make_file("photo.jpg", photograph(jpeg_of({64, 48}), {.preview = jpeg_of({16, 12})}));
+  const std::string path =
+      make_file("photo.jpg", photograph(jpeg_of({64, 48}), {.preview = jpeg_of({16, 12})}));
   JpegFile file = JpegFile::open(path.c_str());
   ASSERT_EQ(truncate(path.c_str(), 30), 0);
   EXPECT_THAT(find_jpeg_preview(file, true).data, IsEmpty());
@@ -62,16 +66,20 @@ TEST(JpegTags, HaveTheirFixedLayoutBeforeTheFirstTable) {
                               "12345\0"
                               "1700000000\0"s;
   EXPECT_EQ(content_of(path), std::string(plain).insert(plain.find("\xff\xdb"), segment));
-  EXPECT_FALSE(_korvan_vfs_thumb_jpeg_write_tags(make_file("bare", "\xff\xd8\xff\xd9").c_str(), identity));
+  EXPECT_FALSE(
+      _korvan_vfs_thumb_jpeg_write_tags(make_file("bare", "\xff\xd8\xff\xd9").c_str(), identity));
 }
 
 TEST(JpegTags, FailOnlyOnADifference) {
   const std::string path = make_file("thumb.jpeg", jpeg_of({8, 8}));
-  const auto passes = [&](const ThumbIdentity& expected) { return _korvan_vfs_thumb_jpeg_check_tags(path.c_str(), expected); };
+  const auto passes = [&](const ThumbIdentity& expected) {
+    return _korvan_vfs_thumb_jpeg_check_tags(path.c_str(), expected);
+  };
   EXPECT_TRUE(passes(identity));
 
   for (const auto& [uri, size, mtime] : {identity, ThumbIdentity{"file:///tiny.jpg", "631", "0"}}) {
-    ASSERT_TRUE(_korvan_vfs_thumb_jpeg_save(quartered_picture({8, 8}).get(), path.c_str(), nullptr, {uri, size, mtime}));
+    ASSERT_TRUE(_korvan_vfs_thumb_jpeg_save(quartered_picture({8, 8}).get(), path.c_str(), nullptr,
+                                            {uri, size, mtime}));
     EXPECT_TRUE(passes({uri, size, mtime}));
     EXPECT_FALSE(passes({uri + "x", size, mtime}));
     EXPECT_FALSE(passes({uri, "1", mtime}));
