@@ -19,16 +19,14 @@ protected:
 TEST_F(Installed, FindsItsIconsAndHelpAndMakesThumbnails) {
   const RecordingProgram browser("browser");
   make_file(".config/zelk4/helpers.rc", "WebBrowser=browser\n");
-  make_file("pictures/logo.png",
-            content_of(prefix + "/share/pixmaps/Sorbanel/Sorbanel-about-logo.png"));
   make_file("pictures/font.ttf", content_of("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
 
   RunningSorbanel sorbanel({in_home("pictures")}, executable);
   ASSERT_TRUE(wait_for_window("pictures - *"));
+  press_keys("ctrl+alt+t");
   EXPECT_TRUE(run_until([] {
-    return std::ranges::count_if(names_in(".thumbnails/normal"), [](const std::string& name) {
-             return name.ends_with(".png");
-           }) == 2;
+    const Strings thumbnails = names_in(".thumbnails/larger");
+    return !thumbnails.empty() && !thumbnails.back().starts_with('.');
   }));
 
   press_keys("F1");

@@ -22,15 +22,18 @@ protected:
   // `depth` runs from 0 at the row's top to 1 at its bottom.
   GdkPoint row(const char* path, double depth = 0.5) const {
     GdkRectangle area;
-    gtk_tree_view_get_background_area(list, own(gtk_tree_path_new_from_string(path)).get(), nullptr, &area);
+    gtk_tree_view_get_background_area(list, own(gtk_tree_path_new_from_string(path)).get(), nullptr,
+                                      &area);
     return on_screen(gtk_tree_view_get_bin_window(list), 80, area.y + int(area.height * depth));
   }
 
-  // In the details view, which the tests use for its plain geometry.
+  // In the details view, for its plain geometry. Dragging an unselected row there draws a frame.
   GdkPoint first_file() const {
     activate("view-as-detailed-list");
-    settle();
-    return on_screen(gtk_tree_view_get_bin_window(GTK_TREE_VIEW(find_widget(view(), GTK_TYPE_TREE_VIEW))), 50, 10);
+    activate("select-all-files");
+    return on_screen(
+        gtk_tree_view_get_bin_window(GTK_TREE_VIEW(find_widget(view(), GTK_TYPE_TREE_VIEW))), 50,
+        10);
   }
 
   static std::string bookmarks_of(const Strings& names) {
@@ -57,11 +60,20 @@ TEST_F(SidePanes, ShortcutsOpenOnAClickAndAreEditedFromTheirMenu) {
   EXPECT_EQ(location(), "b");
 
   {
-    Process keys({"xdotool", "sleep", "1.5", "key", "n", "sleep", "1", "key", "x", "Return"});
+    Source in_menu;
+    in_menu.start_timeout(10, [&] {
+      GtkWidget* menu = gtk_window_group_get_current_grab(gtk_window_get_group(window));
+      if (!GTK_IS_MENU(menu) && !GTK_IS_MENU(gtk_grab_get_current()))
+        return true;
+      press_keys("n");
+      return false;
+    });
     click(row("4"), 3);
-    keys.wait();
   }
-  EXPECT_TRUE(run_until([] { return content_of(".gtk-bookmarks").find("/a x\n") != std::string::npos; }, 10s));
+  ASSERT_TRUE(run_until([&] { return GTK_IS_ENTRY(gtk_window_get_focus(window)); }));
+  press_keys("x Return");
+  EXPECT_TRUE(run_until(
+      [] { return content_of(".gtk-bookmarks").find("/a x\n") != std::string::npos; }, 10s));
 
   click(row("5"), 2);
   EXPECT_EQ(korvan_application_get_windows(korvan_application_get().get()).count(), 2);
@@ -106,7 +118,8 @@ TEST_F(SidePanes, TheTreeOpensTakesDropsAndDeletesOnlyWhatItMay) {
     bool asked = false;
     Source watch;
     watch.start_timeout(10, [&] {
-      if (GtkWidget* modal = gtk_grab_get_current(); GTK_IS_DIALOG(modal)) {
+      if (GtkWidget* modal = gtk_window_group_get_current_grab(gtk_window_get_group(window));
+          GTK_IS_DIALOG(modal)) {
         asked = true;
         gtk_dialog_response(GTK_DIALOG(modal), GTK_RESPONSE_CANCEL);
       }
