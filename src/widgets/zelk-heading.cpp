@@ -1,6 +1,7 @@
 #include "widgets/zelk-heading.h"
 
 #include "base/kit.h"
+#include "widgets/kit/child-window.h"
 #include "widgets/pixbuf/vyo-gdk-pixbuf.h"
 #include "widgets/vyo-compat.h"
 
@@ -113,19 +114,9 @@ struct ZelkHeading::State : StateOf<ZelkHeading> {
   }
 
   void realize() const {
-    const GtkAllocation area = vyo_compat_widget_get_allocation(self);
-    GdkWindowAttr attributes{.event_mask = gtk_widget_get_events(self) | GDK_EXPOSURE_MASK,
-                             .x = area.x,
-                             .y = area.y,
-                             .width = area.width,
-                             .height = area.height,
-                             .wclass = GDK_INPUT_OUTPUT,
-                             .visual = gtk_widget_get_visual(self),
-                             .colormap = gtk_widget_get_colormap(self),
-                             .window_type = GDK_WINDOW_CHILD};
-    GdkWindow* window = gdk_window_new(gtk_widget_get_parent_window(self), &attributes,
-                                       GDK_WA_X | GDK_WA_Y | GDK_WA_VISUAL | GDK_WA_COLORMAP);
-    gdk_window_set_user_data(window, self);
+    GdkWindow* window = new_child_window(self, gtk_widget_get_parent_window(self),
+                                         vyo_compat_widget_get_allocation(self),
+                                         gtk_widget_get_events(self) | GDK_EXPOSURE_MASK);
     vyo_compat_widget_set_window(self, window);
     vyo_compat_widget_set_realized(self, true);
     gtk_widget_style_attach(self);

@@ -55,7 +55,7 @@ TEST(TitledDialog, MirrorsItsTitleAndClosesOnControlW) {
   start_window_manager();
   const ScopedWidget dialog(zelk_titled_dialog_new_with_buttons("Before", nullptr, GTK_DIALOG_NO_SEPARATOR, "_Done", 7, nullptr));
   ZelkHeading* heading = ZELK_HEADING(find_widget(dialog.get(), zelk_heading_get_type()));
-  g_object_set(dialog.get(), "title", "After", "subtitle", "Below", "icon-name", GTK_STOCK_OPEN, nullptr);
+  g_object_set(dialog.get(), "title", "After", "subtitle", "Below", "icon-name", "document-open", nullptr);
   {
     const ExpectedLog refusal("g_utf8_validate");
     zelk_heading_set_title(heading, "\xff");

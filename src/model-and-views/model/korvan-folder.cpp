@@ -77,8 +77,8 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
     } else {
       add(listed);
       remove_all_but(listed);
-      refresh(std::move(listed));
     }
+    refresh(std::move(listed));
     notify("loading");
   }
 
@@ -120,7 +120,9 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
   }
 
   // A listing tells nothing of sizes and times, so whatever is known of them is checked anew.
+  // That goes for a first listing too, whose files others may have held for long.
   void refresh(Files listed) {
+    std::erase_if(listed, [](KorvanFile* file) { return korvan_file_get_info(file)->is_guess; });
     unrefreshed = std::move(listed);
     if (refresh_some())
       refreshing.start_idle(G_PRIORITY_LOW, [this] { return refresh_some(); });

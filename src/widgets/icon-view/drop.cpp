@@ -1,5 +1,6 @@
 // The side of drag-and-drop that takes drops.
 #include "widgets/icon-view/state.h"
+#include "widgets/kit/edge-scroller.h"
 
 namespace icon_view {
 namespace {
@@ -42,11 +43,6 @@ VyoIconViewDropPosition position_within(const Rect& item, Point point) {
   if (point.y > item.y + 3 * item.height / 4)
     return VYO_ICON_VIEW_DROP_BELOW;
   return VYO_ICON_VIEW_DROP_INTO;
-}
-
-int depth_into_edge(int position, int view_size) {
-  return position <= scroll_edge ? position - scroll_edge
-                                 : std::max(position + scroll_edge - view_size, 0);
 }
 
 } // namespace
@@ -147,9 +143,9 @@ void DragAndDrop::receive_data(GdkDragContext* context, GtkSelectionData* data, 
   const TreePath path = destination->path();
   g_object_set_data(G_OBJECT(context), destination_row_key, nullptr);
 
-  const bool accepted =
-      path && vyo_compat_selection_data_get_length(data) >= 0 &&
-      gtk_tree_drag_dest_drag_data_received(GTK_TREE_DRAG_DEST(view_.model.get()), path.get(), data);
+  const bool accepted = path && vyo_compat_selection_data_get_length(data) >= 0 &&
+                        gtk_tree_drag_dest_drag_data_received(GTK_TREE_DRAG_DEST(view_.model.get()),
+                                                              path.get(), data);
   gtk_drag_finish(context, accepted,
                   vyo_compat_drag_context_get_actions(context) == GDK_ACTION_MOVE, time);
 }
@@ -169,8 +165,8 @@ void DragAndDrop::autoscroll() const {
   gdk_window_get_pointer(vyo_compat_widget_get_window(view_.widget()), &pointer.x, &pointer.y,
                          nullptr);
   const Rect visible = view_.visible_area();
-  view_.vertical.scroll_by(depth_into_edge(pointer.y, visible.height));
-  view_.horizontal.scroll_by(depth_into_edge(pointer.x, visible.width));
+  view_.vertical.scroll_by(depth_in_edge(pointer.y, visible.height, scroll_edge));
+  view_.horizontal.scroll_by(depth_in_edge(pointer.x, visible.width, scroll_edge));
 }
 
 } // namespace icon_view

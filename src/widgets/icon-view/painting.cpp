@@ -1,31 +1,13 @@
 // Painting the items, the drop indicator and the drag icon.
 #include "widgets/icon-view/state.h"
+#include "widgets/kit/cell-painting.h"
 
 using namespace icon_view;
 using State = VyoIconView::State;
 
 namespace {
 
-constexpr int corner_radius = 5;
 constexpr int drop_line_width = 2;
-
-void trace_rounded_rectangle(cairo_t* cr, const Rect& rect) {
-  const double left = rect.x;
-  const double top = rect.y;
-  const double right = rect.right();
-  const double bottom = rect.bottom();
-  const double radius = corner_radius;
-
-  cairo_move_to(cr, left + radius, top);
-  cairo_line_to(cr, right - radius, top);
-  cairo_curve_to(cr, right - radius, top, right, top, right, top + radius);
-  cairo_line_to(cr, right, bottom - radius);
-  cairo_curve_to(cr, right, bottom - radius, right, bottom, right - radius, bottom);
-  cairo_line_to(cr, left + radius, bottom);
-  cairo_curve_to(cr, left + radius, bottom, left, bottom, left, bottom - radius);
-  cairo_line_to(cr, left, top + radius);
-  cairo_curve_to(cr, left, top + radius, left, top, left + radius, top);
-}
 
 Rect drop_indicator_for(const Rect& item, VyoIconViewDropPosition position) {
   switch (position) {
@@ -92,10 +74,8 @@ void State::paint_selection(const Rect& area, const Rect& clip, GdkDrawable* dra
   const Owned<cairo_t> cr = own(gdk_cairo_create(drawable));
   cairo_rectangle(cr.get(), clip.x, clip.y, clip.width, clip.height);
   cairo_clip(cr.get());
-  gdk_cairo_set_source_color(cr.get(),
-                             &style()->base[has_focus() ? GTK_STATE_SELECTED : GTK_STATE_ACTIVE]);
-  trace_rounded_rectangle(cr.get(), area);
-  cairo_fill(cr.get());
+  fill_rounded_box(cr.get(), to_gdk(area),
+                   style()->base[cell_text_state(widget(), GTK_CELL_RENDERER_SELECTED)]);
 }
 
 void State::paint_drop_indicator() const {

@@ -1,5 +1,6 @@
 // The type, its signals and its windows.
 #include "widgets/icon-view/state.h"
+#include "widgets/kit/child-window.h"
 
 using namespace icon_view;
 using State = VyoIconView::State;
@@ -19,9 +20,8 @@ struct {
 void declare_signals(VyoIconView::Class* klass) {
   const auto declare = [klass](const char* name, const auto& slot, GSignalFlags flags, GType result,
                                auto... parameters) {
-    const auto offset = reinterpret_cast<const char*>(&slot) - reinterpret_cast<char*>(klass);
-    return g_signal_new(name, G_TYPE_FROM_CLASS(klass), flags, offset, nullptr, nullptr, nullptr,
-                        result, sizeof...(parameters), GType{parameters}...);
+    return g_signal_new(name, G_TYPE_FROM_CLASS(klass), flags, slot_offset(klass, &slot), nullptr,
+                        nullptr, nullptr, result, sizeof...(parameters), GType{parameters}...);
   };
 
   signals.item_activated = declare("item-activated", klass->item_activated, G_SIGNAL_RUN_LAST,
@@ -64,24 +64,6 @@ void use_base_color(GtkWidget* widget, GdkWindow* window) {
   gdk_window_set_background(window, &style->base[vyo_compat_widget_get_state(widget)]);
 }
 
-GdkWindow* create_window(GtkWidget* widget, GdkWindow* parent, const GdkRectangle& area, int events) {
-  GdkWindowAttr attributes{};
-  attributes.window_type = GDK_WINDOW_CHILD;
-  attributes.wclass = GDK_INPUT_OUTPUT;
-  attributes.x = area.x;
-  attributes.y = area.y;
-  attributes.width = area.width;
-  attributes.height = area.height;
-  attributes.visual = gtk_widget_get_visual(widget);
-  attributes.colormap = gtk_widget_get_colormap(widget);
-  attributes.event_mask = events;
-
-  GdkWindow* window =
-      gdk_window_new(parent, &attributes, GDK_WA_X | GDK_WA_Y | GDK_WA_VISUAL | GDK_WA_COLORMAP);
-  gdk_window_set_user_data(window, widget);
-  return window;
-}
-
 } // namespace
 
 State::State(VyoIconView* instance) : StateOf(instance) {
@@ -121,12 +103,13 @@ void State::dispose() {
 void State::realize() {
   vyo_compat_widget_set_realized(widget(), true);
   GdkWindow* window =
-      create_window(widget(), gtk_widget_get_parent_window(widget()),
-                    vyo_compat_widget_get_allocation(widget()), GDK_VISIBILITY_NOTIFY_MASK);
+      new_child_window(widget(), gtk_widget_get_parent_window(widget()),
+                       vyo_compat_widget_get_allocation(widget()), GDK_VISIBILITY_NOTIFY_MASK);
   vyo_compat_widget_set_window(widget(), window);
   const auto [width, height] = bin_window_size();
-  bin_window = create_window(widget(), window, {-horizontal.value(), -vertical.value(), width, height},
-                             gtk_widget_get_events(widget()) | bin_window_events);
+  bin_window =
+      new_child_window(widget(), window, {-horizontal.value(), -vertical.value(), width, height},
+                       gtk_widget_get_events(widget()) | bin_window_events);
 
   gtk_widget_style_attach(widget());
   use_base_color(widget(), window);

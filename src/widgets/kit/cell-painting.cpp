@@ -8,24 +8,6 @@ namespace {
 
 constexpr double corner_radius = 5;
 
-void fill_rounded_box(GdkWindow* window, const GdkRectangle& box, const GdkColor& color) {
-  const Owned<cairo_t> context = own(gdk_cairo_create(window));
-  cairo_t* cr = context.get();
-  const double left = box.x, right = box.x + box.width;
-  const double top = box.y, bottom = box.y + box.height;
-  const auto corner = [cr](double x0, double y0, double x, double y, double x1, double y1) {
-    cairo_line_to(cr, x0, y0);
-    cairo_curve_to(cr, x0, y0, x, y, x1, y1);
-  };
-  cairo_move_to(cr, left + corner_radius, top);
-  corner(right - corner_radius, top, right, top, right, top + corner_radius);
-  corner(right, bottom - corner_radius, right, bottom, right - corner_radius, bottom);
-  corner(left + corner_radius, bottom, left, bottom, left, bottom - corner_radius);
-  corner(left, top + corner_radius, left, top, left + corner_radius, top);
-  gdk_cairo_set_source_color(cr, &color);
-  cairo_fill(cr);
-}
-
 Ref<GdkPixbuf> greyed_out(GdkPixbuf* icon, GtkWidget* widget) {
   const Owned<GtkIconSource> source = own(gtk_icon_source_new());
   gtk_icon_source_set_pixbuf(source.get(), icon);
@@ -116,11 +98,28 @@ GtkStateType cell_text_state(GtkWidget* widget, GtkCellRendererState flags) {
   return state == GTK_STATE_INSENSITIVE ? GTK_STATE_INSENSITIVE : GTK_STATE_NORMAL;
 }
 
+void fill_rounded_box(cairo_t* cr, const GdkRectangle& box, const GdkColor& color) {
+  const double left = box.x, right = box.x + box.width;
+  const double top = box.y, bottom = box.y + box.height;
+  const auto corner = [cr](double x0, double y0, double x, double y, double x1, double y1) {
+    cairo_line_to(cr, x0, y0);
+    cairo_curve_to(cr, x0, y0, x, y, x1, y1);
+  };
+  cairo_move_to(cr, left + corner_radius, top);
+  corner(right - corner_radius, top, right, top, right, top + corner_radius);
+  corner(right, bottom - corner_radius, right, bottom, right - corner_radius, bottom);
+  corner(left + corner_radius, bottom, left, bottom, left, bottom - corner_radius);
+  corner(left, top + corner_radius, left, top, left + corner_radius, top);
+  gdk_cairo_set_source_color(cr, &color);
+  cairo_fill(cr);
+}
+
 void draw_text_box(GdkWindow* window, GtkWidget* widget, const GdkRectangle& box,
                    GtkCellRendererState flags) {
   GtkStyle* style = vyo_compat_widget_get_style(widget);
   if (flags & GTK_CELL_RENDERER_SELECTED)
-    fill_rounded_box(window, box, style->base[cell_text_state(widget, flags)]);
+    fill_rounded_box(own(gdk_cairo_create(window)).get(), box,
+                     style->base[cell_text_state(widget, flags)]);
   if (flags & GTK_CELL_RENDERER_FOCUSED)
     gtk_paint_focus(style, window, vyo_compat_widget_get_state(widget), nullptr, widget,
                     "icon_view", box.x, box.y, box.width, box.height);

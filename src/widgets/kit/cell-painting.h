@@ -32,6 +32,7 @@ void draw_exposed_part(GdkWindow* window, GdkPixbuf* pixbuf, const GdkRectangle&
 
 int focus_frame_width(GtkWidget* widget);
 GtkStateType cell_text_state(GtkWidget* widget, GtkCellRendererState flags);
+void fill_rounded_box(cairo_t* cr, const GdkRectangle& box, const GdkColor& color);
 // The rounded box behind a selected text, and the frame around a focused one.
 void draw_text_box(GdkWindow* window, GtkWidget* widget, const GdkRectangle& box,
                    GtkCellRendererState flags);

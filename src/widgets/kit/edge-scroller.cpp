@@ -8,14 +8,8 @@ constexpr guint step_interval_ms = 50;
 constexpr int edge_width = 40;
 constexpr int pixels_per_depth = 2;
 
-// How far the pointer is into an edge: negative at the start, positive at the end.
-int depth_in_edge(int position, int extent) {
-  return position <= edge_width ? position - edge_width
-                                : std::max(position + edge_width - extent, 0);
-}
-
 bool step(GtkAdjustment* adjustment, int position, int extent) {
-  const int depth = depth_in_edge(position, extent);
+  const int depth = depth_in_edge(position, extent, edge_width);
   if (!adjustment || depth == 0)
     return false;
   const double before = gtk_adjustment_get_value(adjustment);
@@ -37,6 +31,10 @@ bool step_both(GtkWidget* widget, GtkAdjustment* horizontal, GtkAdjustment* vert
 }
 
 } // namespace
+
+int depth_in_edge(int position, int extent, int edge) {
+  return position <= edge ? position - edge : std::max(position + edge - extent, 0);
+}
 
 void EdgeScroller::start(GtkWidget* widget, GtkAdjustment* horizontal, GtkAdjustment* vertical,
                          std::function<void()> scrolled) {

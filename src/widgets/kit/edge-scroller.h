@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// How far a position is into an edge of that width: negative at the start, positive at the end.
+int depth_in_edge(int position, int extent, int edge);
+
 class EdgeScroller {
 public:
   // Does nothing while it runs. The widget has to outlive the scroller or stop it. Either

@@ -63,6 +63,14 @@ TEST_F(Folder, ARelistingReportsTheDifferenceAndRefreshesWhatIsKnown) {
   EXPECT_TRUE(korvan_file_get_info(file_at("dir/unseen").get())->is_guess);
 }
 
+TEST_F(Folder, AFileThatWasHeldWhileNobodyWatchedIsRefreshedOnOpening) {
+  const Ref<KorvanFile> held = file_at(make_file("dir/held"));
+  EXPECT_EQ(korvan_file_get_size(held), 0);
+  make_file("dir/held", "123");
+  open();
+  EXPECT_EQ(korvan_file_get_size(held), 3);
+}
+
 TEST_F(Folder, AnEntryThatBecameAFolderIsOneAfterARelisting) {
   make_file("dir/entry");
   open();

@@ -19,6 +19,14 @@ Ref<KorvanFile> picture_file(const std::string& name, PixelSize size, guint32 co
   return file_at(make_file(name, encoded(plain_picture(size, color), "png")));
 }
 
+void repaint(KorvanFile* file, guint32 color) {
+  const char* name = korvan_file_get_display_name(file);
+  picture_file(name, {400, 200}, color);
+  const timespec later[] = {{0, UTIME_OMIT}, {time(nullptr) + 10, 0}};
+  utimensat(AT_FDCWD, in_home(name).c_str(), later, 0);
+  korvan_file_reload(file);
+}
+
 guint32 centre_color(GdkPixbuf* picture) {
   return color_at(picture, size_of(picture).width / 2, size_of(picture).height / 2);
 }
@@ -102,12 +110,33 @@ TEST_F(Icons, AThumbnailArrivesAndFollowsItsFile) {
   EXPECT_EQ(icon_of(file, 96), thumbnail);
   EXPECT_THAT(korvan_file_get_meta_string(file), testing::StartsWith("400x300 "));
 
-  picture_file("a.png", {400, 200}, blue);
-  const timespec later[] = {{0, UTIME_OMIT}, {time(nullptr) + 10, 0}};
-  utimensat(AT_FDCWD, in_home("a.png").c_str(), later, 0);
-  korvan_file_reload(file);
+  repaint(file, blue);
   EXPECT_EQ(centre_color(settled_icon_of(file, 96).get()), blue);
   EXPECT_THAT(korvan_file_get_meta_string(file), testing::StartsWith("400x200 "));
+}
+
+TEST_F(Icons, AThumbnailThatWasNeverShownDoesNotOutliveAChange) {
+  const Ref<KorvanFile> file = picture_file("a.png", {400, 300}, red);
+  g_object_set(factory, "show-thumbnails", TRUE, nullptr);
+  icon_of(file, 96);
+  ASSERT_TRUE(run_until([&] { return korvan_file_has_image_metadata(file); }));
+  repaint(file, blue);
+  EXPECT_EQ(centre_color(settled_icon_of(file, 96).get()), blue);
+}
+
+TEST_F(Icons, ADrawingOfTheThemeIsRenderedOnceIntoTheThumbnails) {
+  const std::string drawing = make_file(
+      "theme/drawn.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'><rect "
+                         "width='200' height='100' fill='red'/></svg>");
+  gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), in_home("theme").c_str());
+  const Ref<GdkPixbuf> icon = named("drawn");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(size_of(icon), PixelSize(48, 24));
+  EXPECT_EQ(centre_color(icon), red);
+
+  Ref<GdkPixbuf> stored;
+  EXPECT_TRUE(korvan_vfs_thumb_factory_lookup_thumbnail_with_pixbuf(
+      korvan_vfs_thumb_factory_new_at_size(160, 120).get(), info_of(drawing).get(), &stored));
 }
 
 TEST_F(Icons, ASmallThumbnailIsMadeOnceFromALargerOne) {

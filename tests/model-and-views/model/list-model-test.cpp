@@ -236,6 +236,17 @@ TEST_F(ListModel, DescribesFilesInColumnsAndInTheStatusbar) {
   EXPECT_EQ(statusbar({4, 5}), "2 items selected");
 }
 
+TEST_F(ListModel, TellsWhereATrashedFileCameFrom) {
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  make_file(trash + "/files/a");
+  make_file(trash + "/info/a.trashinfo",
+            "[Trash Info]\nPath=/far/away%20a\nDeletionDate=2001-02-03T04:05:06\n");
+  model = list_model_of("trash:///");
+  EXPECT_THAT(statusbar({0}), testing::EndsWith(", Original Path: /far/away a"));
+  EXPECT_EQ(korvan_file_get_deletion_date(file_at("trash:///0-a").get(), KORVAN_DATE_STYLE_ISO),
+            "2001-02-03 04:05:06");
+}
+
 TEST_F(ListModel, TheTotalFollowsTheRowsAndIsCompletedInIdleTime) {
   make_large_folder("dir", 20'000);
   make_file("dir/.hidden", "1234");

@@ -2,6 +2,7 @@
 #include "model-and-views/model/korvan-view.h"
 #include "support/controls.h"
 #include "support/folder-view.h"
+#include "support/model-test.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ TEST_F(StandardView, OwnAcceleratorDisarmsTheBareDeleteKey) {
   const DialogAnswer question(GTK_RESPONSE_CANCEL);
   press_keys("shift+Delete");
   EXPECT_TRUE(run_until([&] { return !question.texts().empty(); }));
+}
+
+TEST_F(StandardView, ChangesOfSelectedFilesAreAnnouncedTogether) {
+  show({"a", "b", "c"}, "KorvanIconView");
+  select({"a", "b", "c"});
+  const SignalCount announcements(view(), "notify::selected-files");
+  for (const char* name : {"a", "b", "c"})
+    korvan_file_changed(file(name).get());
+  EXPECT_EQ(announcements(), 0);
+  EXPECT_TRUE(run_until([&] { return announcements() > 0; }));
 }
 
 TEST_P(EveryWidget, SelectionIsAnnouncedOncePerBatch) {

@@ -6,7 +6,8 @@ constexpr int large_count = 6000;
 
 int row_under(VyoIconView* view, GdkPoint on_the_screen) {
   const GdkPoint origin = on_screen(gtk_widget_get_window(GTK_WIDGET(view)), 0, 0);
-  const TreePath path = vyo_icon_view_get_path_at_pos(view, on_the_screen.x - origin.x, on_the_screen.y - origin.y);
+  const TreePath path =
+      vyo_icon_view_get_path_at_pos(view, on_the_screen.x - origin.x, on_the_screen.y - origin.y);
   return path ? row_of(path.get()) : -1;
 }
 
@@ -37,6 +38,16 @@ TEST_F(IconView, WhatIsOnTheScreenStaysThereAndIsWhatTheHitTestFinds) {
   EXPECT_EQ(row_under(view, before), 112);
 }
 
+TEST_F(IconView, ARowThatIsSortedToTheTopDoesNotTakeTheViewAlong) {
+  show(200);
+  vyo_icon_view_scroll_to_path(view, row_path(100).get(), true, 0.5, 0);
+  const int before = inside().vertical.value();
+  GtkTreeIter moved = iter_of(180);
+  gtk_list_store_move_after(store, &moved, nullptr);
+  await_layout();
+  EXPECT_EQ(inside().vertical.value(), before);
+}
+
 TEST_F(IconView, AViewAtItsTopShowsWhatIsInsertedThere) {
   show(200);
   for (int count = 0; count < 8; ++count)
@@ -61,7 +72,8 @@ protected:
     vyo_icon_view_set_layout_mode(view, GetParam());
     g_object_set(name, "width", -1, "height", -1, "wrap-width", 120, nullptr);
     for (int row = 0; row < large_count; ++row)
-      insert(row, row == large_count / 3 ? "the widest name by far, on lines" : std::to_string(row), 16 + row * 7 % 40);
+      insert(row, row == large_count / 3 ? "the widest name by far, on lines" : std::to_string(row),
+             16 + row * 7 % 40);
 
     // Keeps the idle measuring from running until a test lets it.
     brake.start_idle(G_PRIORITY_LOW + 1, [] { return true; });
@@ -123,7 +135,10 @@ TEST_P(LargeIconView, KeysAndScrollingWorkBeforeAllIsMeasured) {
 
   vyo_icon_view_scroll_to_path(view, row_path(4500).get(), false, 0, 0);
   EXPECT_TRUE(is_wholly_visible(4500));
-  EXPECT_EQ(row_under(view, spot(4500, inside().grid.area_of(4500).width / 2, inside().grid.place_of(4500, 1).box.y - inside().grid.area_of(4500).y + 3)), 4500);
+  EXPECT_EQ(row_under(view, spot(4500, inside().grid.area_of(4500).width / 2,
+                                 inside().grid.place_of(4500, 1).box.y -
+                                     inside().grid.area_of(4500).y + 3)),
+            4500);
   ASSERT_GT(inside().grid.unmeasured_count(), 0);
 
   const int first = inside().grid.anchor_at(inside().visible_area().origin())->item;
@@ -131,6 +146,7 @@ TEST_P(LargeIconView, KeysAndScrollingWorkBeforeAllIsMeasured) {
   EXPECT_TRUE(is_wholly_visible(first));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LargeIconView, testing::Values(VYO_ICON_VIEW_LAYOUT_ROWS, VYO_ICON_VIEW_LAYOUT_COLS));
+INSTANTIATE_TEST_SUITE_P(, LargeIconView,
+                         testing::Values(VYO_ICON_VIEW_LAYOUT_ROWS, VYO_ICON_VIEW_LAYOUT_COLS));
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(TreeView, RestingOnARowSelectsItInSingleClickMode) {
   g_object_set(view, "single-click", TRUE, "single-click-timeout", 10, nullptr);
   const auto rest_on = [&](int row, const Rows& expected) {
     move_pointer(spot(row));
-    EXPECT_TRUE(run_until([&] { return selection() == expected; }, 5s)) << row;
+    EXPECT_TRUE(run_until([&] { return selection() == expected; })) << row;
   };
   select(3, 4);
   rest_on(1, {1});

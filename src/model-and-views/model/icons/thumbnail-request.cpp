@@ -1,6 +1,7 @@
 #include "model-and-views/model/icons/thumbnail-request.h"
 
 #include "model-and-views/model/file/state.h"
+#include "model-and-views/model/icons/thumbnail-subject.h"
 
 ThumbnailRequest::Snapshot::Snapshot(KorvanFile* of)
     : file(share(of)), original(share(korvan_file_get_info(of))), info(original),
@@ -74,10 +75,11 @@ void ThumbnailRequest::deliver() {
   KorvanFile* target = target_.file;
   target_.install();
   const bool current = !is_outdated();
-  if (current) {
+  if (current)
     attach_data(target, image_metadata_key, image_);
-    if (thumbnail_ && *thumbnail_key_ != 0)
-      g_object_set_qdata_full(target, *thumbnail_key_, thumbnail_.release(), g_object_unref);
+  if (current && thumbnail_ && *thumbnail_key_ != 0) {
+    note_subject(thumbnail_, target_.info);
+    g_object_set_qdata_full(target, *thumbnail_key_, thumbnail_.release(), g_object_unref);
   }
 
   korvan_file_changed(target);

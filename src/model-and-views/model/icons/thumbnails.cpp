@@ -1,6 +1,7 @@
 #include "model-and-views/model/icons/thumbnails.h"
 
 #include "model-and-views/model/icons/pictures.h"
+#include "model-and-views/model/icons/thumbnail-subject.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr struct {
 // Up to this size, a photograph's own preview is quicker to read than a larger thumbnail.
 constexpr PixelSize embedded_preview_size{180, 180};
 
-// On a picture: the state of the file that it shows.
-constexpr const char* subject_key = "korvan-icon-thumb-subject";
-struct Subject {
-  Ref<KorvanVfsPath> path;
-  gint64 mtime;
-};
-
 const char* thumbnail_path(KorvanFile* file, int level) {
   return attached_data<char>(file, levels[level].path_key);
 }
@@ -40,12 +34,6 @@ void set_thumbnail_path(KorvanFile* file, int level, const OptionalText& path) {
 PixbufCache::Key cache_key(KorvanFile* file, int level) {
   const char* path = thumbnail_path(file, level);
   return {path ? path : korvan_file_dup_uri(file), levels[level].cache_size};
-}
-
-bool shows(GdkPixbuf* picture, const KorvanVfsInfo* info) {
-  const auto* subject = attached_data<Subject>(picture, subject_key);
-  return subject && subject->mtime == info->mtime &&
-         korvan_vfs_path_equal(subject->path, info->path);
 }
 
 bool is_jpeg(KorvanFile* file) {
@@ -100,10 +88,13 @@ std::optional<Thumbnails::Found> Thumbnails::search(KorvanFile* file, int wanted
 }
 
 Ref<GdkPixbuf> Thumbnails::picture_at(KorvanFile* file, int level) {
-  if (gpointer generated = g_object_steal_data(file, levels[level].pixbuf_key))
-    return keep(adopt(GDK_PIXBUF(generated)), file, level);
-
   const KorvanVfsInfo* info = korvan_file_ensure_info(file);
+  // The file may have changed since, out of sight.
+  Ref<GdkPixbuf> generated =
+      adopt(static_cast<GdkPixbuf*>(g_object_steal_data(file, levels[level].pixbuf_key)));
+  if (generated && shows(generated, info))
+    return keep(std::move(generated), file, level);
+
   const PixbufCache::Key key = cache_key(file, level);
   Ref<GdkPixbuf> picture = cache_.find(key);
   if (picture && shows(picture, info))
@@ -120,9 +111,8 @@ Ref<GdkPixbuf> Thumbnails::picture_at(KorvanFile* file, int level) {
 }
 
 Ref<GdkPixbuf> Thumbnails::keep(Ref<GdkPixbuf> picture, KorvanFile* file, int level) {
-  const KorvanVfsInfo* info = korvan_file_ensure_info(file);
   picture = framed_thumbnail(std::move(picture));
-  attach_data(picture, subject_key, Subject{info->path, info->mtime});
+  note_subject(picture, korvan_file_ensure_info(file));
   cache_.insert(cache_key(file, level), picture);
   return picture;
 }

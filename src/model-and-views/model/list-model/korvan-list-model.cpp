@@ -7,8 +7,8 @@ namespace {
 void set_order_switch(State& state, bool FileOrder::*field, bool value, const char* property) {
   if (std::exchange(state.order.*field, value) == value)
     return;
-  state.sort();
   state.notify(property);
+  state.sort();
 }
 
 } // namespace

@@ -7,7 +7,7 @@ using State = KorvanStandardView::State;
 
 void State::connect_model() {
   korvan_list_model_set_view(model, widget());
-  selection.follow_deletions();
+  selection.follow_rows();
   vyo_binding_new(preferences, "misc-case-sensitive", model, "case-sensitive");
   vyo_binding_new(preferences, "misc-date-style", model, "date-style");
   vyo_binding_new(preferences, "misc-folders-first", model, "folders-first");

@@ -24,11 +24,14 @@ Ref<KorvanFile> korvan_standard_view_get_file(KorvanStandardView* view, GtkTreeP
   return korvan_list_model_get_file(view->model, &iter);
 }
 
-void Selection::follow_deletions() {
+void Selection::follow_rows() {
   before_deletion_ = connect_signal(view_->model, "row-deleted",
                                     [this](GtkTreePath* path) { begin_deletion(path); });
   after_deletion_ = connect_signal(
       view_->model, "row-deleted", [this] { end_deletion(); }, RunOrder::after_class_handler);
+  on_row_change_ += connect_signal(view_->model, "row-changed", [this] { ++batch_depth_; });
+  on_row_change_ += connect_signal(
+      view_->model, "row-changed", [this] { end_row_change(); }, RunOrder::after_class_handler);
 }
 
 void Selection::close() {
@@ -36,6 +39,7 @@ void Selection::close() {
   late_reading_.stop();
   before_deletion_.disconnect();
   after_deletion_.disconnect();
+  on_row_change_.clear();
 }
 
 ListView<KorvanFile> Selection::files() {
@@ -94,6 +98,14 @@ void Selection::end_deletion() {
   // The high priority puts it before the user's next key or click.
   if (stale_ && !late_reading_.active())
     late_reading_.start_idle(G_PRIORITY_HIGH, [this] { read(); });
+}
+
+// An icon view reports every change of a selected file. The same files stay selected, so the
+// reading can wait until even a bulk rename, which takes one file per idle, is through.
+void Selection::end_row_change() {
+  --batch_depth_;
+  if (stale_ && !refreshing_.active())
+    refreshing_.start_idle(G_PRIORITY_LOW + 1, [this] { files(); });
 }
 
 void Selection::select_files(ListView<KorvanFile> files) {

@@ -16,8 +16,8 @@ public:
   Selection(const Selection&) = delete;
   Selection& operator=(const Selection&) = delete;
 
-  // Must come before the item widget gets the model, to hear of a deleted row ahead of it.
-  void follow_deletions();
+  // Must come before the item widget gets the model, to hear of its rows ahead of it.
+  void follow_rows();
   // The item widget is about to go, and is not asked again.
   void close();
 
@@ -42,6 +42,7 @@ private:
   void read();
   void begin_deletion(GtkTreePath* path);
   void end_deletion();
+  void end_row_change();
 
   KorvanStandardView* view_;
   std::function<void(bool)> read_;
@@ -56,4 +57,6 @@ private:
   TreePath heir_;
   Connection before_deletion_;
   Connection after_deletion_;
+  Connections on_row_change_;
+  Source refreshing_;
 };

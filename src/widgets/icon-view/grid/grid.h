@@ -96,6 +96,7 @@ public:
   // The farthest item of the same column that is within `distance` down, or up if negative.
   int item_in_column_within(int index, int distance) const;
 
+  // None after a reordering, or the view would follow an item that has only been sorted elsewhere.
   std::optional<Anchor> anchor_at(Point scroll) const;
   // Where to scroll for the anchor to be where it was on the screen.
   Point scroll_for(const Anchor& anchor) const;

@@ -9,9 +9,11 @@ ItemRange Grid::items_near(const Rect& area) const {
 
   const int from = fills_columns() ? area.x : area.y;
   const int to = fills_columns() ? area.right() : area.bottom();
-  const auto first = std::ranges::partition_point(lines_, [=](Line line) { return line.position + line.thickness < from; });
+  const auto first = std::ranges::partition_point(
+      lines_, [=](Line line) { return line.position + line.thickness < from; });
   const auto end = std::ranges::upper_bound(first, lines_.end(), to, {}, &Line::position);
-  return ItemRange(items_.first_from_line(int(first - lines_.begin())), items_.first_from_line(int(end - lines_.begin())));
+  return ItemRange(items_.first_from_line(int(first - lines_.begin())),
+                   items_.first_from_line(int(end - lines_.begin())));
 }
 
 bool Grid::touches(int index, const Rect& area) const {
@@ -59,7 +61,9 @@ int Grid::item_in_adjacent_line(int index, int direction) const {
 }
 
 int Grid::item_in_column_within(int index, int distance) const {
-  const auto column_of = [this](int i) { return fills_columns() ? items_[i].line : items_[i].slot; };
+  const auto column_of = [this](int i) {
+    return fills_columns() ? items_[i].line : items_[i].slot;
+  };
   const int direction = distance > 0 ? +1 : -1;
   const int column = column_of(index);
   const int limit = area_of(index).y + distance;
@@ -77,8 +81,12 @@ int Grid::item_in_column_within(int index, int distance) const {
 }
 
 std::optional<Anchor> Grid::anchor_at(Point scroll) const {
+  if (shuffled_)
+    return {};
+
   const Point padding = hit_padding();
-  for (int index = *items_near(Rect::between(scroll, scroll)).begin(); index < items_.size(); ++index) {
+  for (int index = *items_near(Rect::between(scroll, scroll)).begin(); index < items_.size();
+       ++index) {
     const Rect area = area_of(index);
     if (items_[index].placed && area.x - padding.x >= scroll.x && area.y - padding.y >= scroll.y)
       return Anchor{index, {scroll.x - area.x, scroll.y - area.y}};
