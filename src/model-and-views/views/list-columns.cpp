@@ -8,9 +8,11 @@ namespace {
 
 constexpr int smallest_width = 50;
 constexpr int icon_spacing = 2;
+constexpr guint text_padding = 4;
 
 Ref<GtkCellRenderer> text_renderer(double xalign) {
-  return sink(new_object<GtkCellRenderer>(korvan_text_renderer_get_type(), "xalign", xalign));
+  return sink(new_object<GtkCellRenderer>(korvan_text_renderer_get_type(), "xalign", xalign, "xpad",
+                                          text_padding));
 }
 
 void add_cell(GtkTreeViewColumn* column, GtkCellRenderer* renderer, bool expand,

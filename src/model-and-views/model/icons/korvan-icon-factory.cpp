@@ -79,8 +79,11 @@ struct KorvanIconFactory::State : StateOf<KorvanIconFactory> {
   }
 
   Ref<GdkPixbuf> load_themed_icon(const char* name, PixelSize size) {
-    const Owned<GtkIconInfo> icon = own(gtk_icon_theme_lookup_icon(
-        theme, name, std::min(size.width, size.height), GTK_ICON_LOOKUP_USE_BUILTIN));
+    // Asked for together, the toolkit's small built-in pictures would hide the fallback theme's.
+    const int side = std::min(size.width, size.height);
+    Owned<GtkIconInfo> icon(gtk_icon_theme_lookup_icon(theme, name, side, {}));
+    if (!icon)
+      icon.reset(gtk_icon_theme_lookup_icon(theme, name, side, GTK_ICON_LOOKUP_USE_BUILTIN));
     if (!icon)
       return nullptr;
     // The toolkit's built-in icons have no file.
