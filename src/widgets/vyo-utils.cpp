@@ -1,7 +1,7 @@
 #include "widgets/vyo-utils.h"
 
-#include "base/i18n.h"
 #include "base/logging.h"
+#include "util/zelk-utils.h"
 
 #include <string>
 
@@ -63,7 +63,5 @@ const char* vyo_get_data_dir() {
 }
 
 void vyo_i18n_init_once() {
-  // An unbound domain already stands at the C library's default, /usr/share/locale. Binding it
-  // again would undo the choice of a relocated program, so only the codeset is set.
-  [[maybe_unused]] static const char* const codeset = bind_textdomain_codeset(GETTEXT_PACKAGE, "UTF-8");
+  _zelk_i18n_init();
 }

@@ -40,11 +40,14 @@ std::optional<ApplicationList> read_application_list(const char* path, GError** 
   return list;
 }
 
+bool can_be_listed(const char* type) {
+  return g_ascii_islower(*type) && !strpbrk(type, "=\n");
+}
+
 std::string format_defaults_list(const ApplicationList& list) {
   std::string text = "[Default Applications]\n";
-  // A type made from a file's extension may hold anything, and must not add lines of its own.
   for (const auto& [type, ids] : list)
-    if (!ids.empty() && type.find_first_of("=\n") == std::string::npos)
+    if (!ids.empty())
       text += type + "=" + join(ids, ";") + "\n";
   return text;
 }

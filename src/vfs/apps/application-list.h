@@ -15,4 +15,7 @@ using TypeNamer = std::function<std::string(const std::string& type)>;
 std::optional<ApplicationList> read_application_list(const char* path, GError** error,
                                                      const TypeNamer& name_of = std::identity());
 
+// A type made from a file's name may hold what would break its line.
+bool can_be_listed(const char* type);
+
 std::string format_defaults_list(const ApplicationList& list);

@@ -49,7 +49,9 @@ OptionalText create_entry(const std::string& stem, const std::string& text) {
     Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DEFFILEMODE));
     if (!file && errno == EEXIST)
       continue;
-    if (file && write_all(file.get(), text) && file.close())
+    if (!file)
+      return std::nullopt;
+    if (write_all(file.get(), text) && file.close())
       return path;
     const int code = errno;
     unlink(path.c_str());
@@ -91,6 +93,10 @@ Ref<KorvanVfsMimeApplication> ApplicationRegistry::default_for(KorvanVfsMimeInfo
 
 bool ApplicationRegistry::set_default(KorvanVfsMimeInfo* info, KorvanVfsMimeApplication* application,
                                       GError** error) {
+  const char* type = korvan_vfs_mime_info_get_name(info);
+  if (!can_be_listed(type))
+    return set_errno_error(error, EINVAL);
+
   const std::lock_guard lock(mutex_);
   load();
   ListFile& file = defaults_.front();
@@ -100,7 +106,7 @@ bool ApplicationRegistry::set_default(KorvanVfsMimeInfo* info, KorvanVfsMimeAppl
     return false;
 
   const char* id = korvan_vfs_mime_application_get_desktop_id(application);
-  Strings& ids = file.list[korvan_vfs_mime_info_get_name(info)];
+  Strings& ids = file.list[type];
   std::erase(ids, id);
   ids.insert(ids.begin(), id);
   return replace_file(file.path.c_str(), format_defaults_list(file.list), error);

@@ -25,9 +25,6 @@ OptionalText user_applications_folder();
 constexpr const char* desktop_database_updater = "update-desktop-database";
 bool update_desktop_database(const std::string& folder, GError** error);
 
-// Replaces $NAME and ${NAME} by their values, and a backslash by the character after it.
-std::string expand_environment(std::string_view text);
-
 OptionalText find_program(const char* name);
 
 // An absolute path as the first word of a command line, where it must still begin with its '/'.

@@ -28,14 +28,6 @@ namespace {
 
 using State = KorvanVfsMimeHandler::State;
 
-OptionalText folder_of_first(ListView<KorvanVfsPath> paths) {
-  const OptionalText file =
-      paths.empty() ? std::nullopt
-                    : _korvan_vfs_path_translate_dup_string(paths.front(),
-                                                            KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
-  return file ? take_optional_text(g_path_get_dirname(file->c_str())) : std::nullopt;
-}
-
 DefaultExecResult result_of(bool started) {
   return started ? DefaultExecResult::started : DefaultExecResult::failed;
 }

@@ -7,7 +7,6 @@
 #include "vfs/system/korvan-vfs-exec.h"
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -86,7 +85,7 @@ bool run_helper(const std::string& name, const char* uri, GdkScreen* screen, GEr
   if (is_one_of(name, {"mutt", "w3m", "lynx", "links"})) {
     const auto terminal = preferred_terminal();
     if (!terminal)
-      return fail_missing(error, _("No terminal emulator is installed"));
+      return fail_missing(error, _("No terminal emulator found"));
     argv.insert(argv.begin(), {terminal->path, terminal->execute_switch});
   }
   return korvan_vfs_exec_on_screen(screen, c_str(working_folder_for(*program)), argv, nullptr,
@@ -94,12 +93,6 @@ bool run_helper(const std::string& name, const char* uri, GdkScreen* screen, GEr
 }
 
 bool open_file(const char* uri, GdkScreen* screen, GError** error) {
-  // The file may be a link entry, whose target comes back through here.
-  static TextSet being_opened;
-  if (!being_opened.emplace(uri).second)
-    return set_errno_error(error, ELOOP);
-  const ScopeExit finish([uri] { being_opened.erase(uri); });
-
   const DefaultExecResult result = korvan_vfs_mime_handler_default_exec(uri, nullptr, screen, error);
   if (result == DefaultExecResult::no_application)
     return fail_missing(error, format_text(_("No application is set to open \"%s\""), uri));

@@ -1,6 +1,6 @@
 // Running the file that a record describes: a program, or a launcher of either type.
 #include "base/kit.h"
-#include "util/zelk-rc.h"
+#include "vfs/apps/desktop-entries.h"
 #include "vfs/apps/korvan-vfs-open-uri.h"
 #include "vfs/info/korvan-vfs-info.h"
 #include "vfs/system/korvan-vfs-exec.h"
@@ -35,11 +35,10 @@ bool Execution::run_program() const {
 }
 
 bool Execution::run_launcher() const {
-  const Owned<ZelkRc> entry = zelk_rc_simple_open(filename.c_str(), true);
+  const Owned<ZelkRc> entry = open_desktop_entry(filename.c_str());
   if (!entry)
     return _korvan_vfs_set_error_invalid(error, _("Failed to parse file"));
 
-  zelk_rc_set_group(entry.get(), desktop_entry_group);
   const std::string_view type = zelk_rc_read_entry_untranslated(entry.get(), "Type", "Application");
   if (type == "Application")
     return run_application(entry.get());
@@ -49,20 +48,17 @@ bool Execution::run_launcher() const {
 }
 
 bool Execution::run_application(const ZelkRc* entry) const {
-  const char* with_variables = zelk_rc_read_entry_untranslated(
-      entry, "X-Sorbanel-Command-Exec",
-      zelk_rc_read_entry_untranslated(entry, "X-Sorbanel-Env-Exec", nullptr));
-  const char* command =
-      with_variables ? with_variables : zelk_rc_read_entry_untranslated(entry, "Exec", nullptr);
+  const char* command = desktop_entry_command(entry);
   if (!command)
     return _korvan_vfs_set_error_invalid(error, _("No Exec field specified"));
 
+  const bool with_variables = command != zelk_rc_read_entry_untranslated(entry, "Exec", nullptr);
   const char* name = zelk_rc_read_entry(entry, "Name", nullptr);
   const char* icon = zelk_rc_read_entry_untranslated(entry, "Icon", nullptr);
   const bool terminal = zelk_rc_read_bool_entry(entry, "Terminal", false);
   const bool startup_notify = zelk_rc_read_bool_entry(entry, "StartupNotify", false) ||
                               zelk_rc_read_bool_entry(entry, "X-KDE-StartupNotify", false);
-  return spawn(korvan_vfs_exec_parse(command, with_variables != nullptr, paths, icon, name,
+  return spawn(korvan_vfs_exec_parse(command, with_variables, paths, icon, name,
                                      filename.c_str(), terminal, error),
                startup_notify, icon);
 }
@@ -84,10 +80,8 @@ bool Execution::spawn(const std::optional<Strings>& argv, bool startup_notify,
                       const char* icon) const {
   if (!argv)
     return false;
-  const OptionalText first = paths.empty() ? std::nullopt
-                                           : _korvan_vfs_path_translate_dup_string(
-                                                 paths.front(), KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
-  const std::string folder = take_text(g_path_get_dirname(first.value_or(filename).c_str()));
+  const std::string folder =
+      folder_of_first(paths).value_or(take_text(g_path_get_dirname(filename.c_str())));
   return korvan_vfs_exec_on_screen(screen, working_directory ? working_directory : folder.c_str(),
                                    *argv, nullptr, G_SPAWN_SEARCH_PATH, startup_notify, icon, error);
 }

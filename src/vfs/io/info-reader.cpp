@@ -1,10 +1,9 @@
 #include "vfs/io/info-reader.h"
 
 #include "base/kit.h"
-#include "util/zelk-rc.h"
+#include "vfs/apps/desktop-entries.h"
 #include "vfs/korvan-vfs.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
-#include "vfs/system/korvan-vfs-util.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,10 +77,9 @@ bool is_disguise(const KorvanVfsInfo& launcher, const char* title) {
 }
 
 void read_launcher(KorvanVfsInfo& info, const char* filename) {
-  const Owned<ZelkRc> entry = zelk_rc_simple_open(filename, true);
+  const Owned<ZelkRc> entry = open_desktop_entry(filename);
   if (!entry)
     return;
-  zelk_rc_set_group(entry.get(), desktop_entry_group);
   info.custom_icon = launcher_icon(entry.get());
   if (can_launch(entry.get()))
     info.flags |= KORVAN_VFS_FILE_FLAGS_EXECUTABLE;

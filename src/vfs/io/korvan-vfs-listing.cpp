@@ -15,7 +15,8 @@ namespace {
 constexpr char raw_index_name[] = "this-directory-raw-index";
 
 bool is_entry_name(std::string_view name) {
-  return !name.empty() && !is_dot_name(name);
+  return !name.empty() && !is_dot_name(name) && name.size() <= NAME_MAX &&
+         name.find('/') == name.npos && name.find('\0') == name.npos;
 }
 
 Ref<KorvanVfsPath> hinted_child(KorvanVfsPath* parent, std::string_view name, unsigned hint) {
@@ -32,8 +33,7 @@ bool read_raw_index(KorvanVfsPath* path, const char* filename, const auto& take_
   for (std::string_view name : split(*index, '\n')) {
     const bool is_folder = name.ends_with('/');
     name.remove_suffix(is_folder ? 1 : 0);
-    if (is_entry_name(name) && name.size() <= NAME_MAX && name.find('/') == name.npos &&
-        name.find('\0') == name.npos)
+    if (is_entry_name(name))
       take_child(hinted_child(path, name, is_folder ? DT_DIR : DT_REG));
   }
   return true;

@@ -58,12 +58,7 @@ std::string choose_icon(const KorvanVfsMimeInfo* info, GtkIconTheme* icon_theme)
 } // namespace
 
 GType korvan_vfs_mime_info_get_type() {
-  static const GType type = g_boxed_type_register_static(
-      "KorvanVfsMimeInfo",
-      [](gpointer info) -> gpointer {
-        return korvan_vfs_mime_info_ref(static_cast<KorvanVfsMimeInfo*>(info));
-      },
-      [](gpointer info) { korvan_vfs_mime_info_unref(static_cast<KorvanVfsMimeInfo*>(info)); });
+  static const GType type = register_counted_type<KorvanVfsMimeInfo>("KorvanVfsMimeInfo");
   return type;
 }
 

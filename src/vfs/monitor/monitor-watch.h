@@ -1,7 +1,6 @@
 // MonitorWatch: a watch on a file or a folder that ends with its owner.
 //
-//   watch = MonitorWatch::directory(path, [this](KorvanVfsMonitorEvent event, KorvanVfsPath* path)
-//   {…});
+//   watch = MonitorWatch::file(path, [this](KorvanVfsMonitorEvent, KorvanVfsPath*) { reload(); });
 #pragma once
 
 #include "vfs/monitor/korvan-vfs-monitor.h"

@@ -2,7 +2,6 @@
 
 #include "vfs/system/shell-position.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,20 +34,25 @@ private:
 
 // The value of the variable named at the start of `rest`, which is shortened by the name.
 OptionalText take_variable(std::string_view& rest) {
-  const bool braced = rest.starts_with('{');
-  const auto first = rest.begin() + (braced ? 1 : 0);
-  const auto last = std::find_if(first, rest.end(), [&](char c) {
-    return braced ? c == '}' : !g_ascii_isalnum(c) && c != '_';
-  });
-  if (first == last || (braced && last == rest.end()))
+  const size_t brace = rest.starts_with('{') ? 1 : 0;
+  const std::string_view text = rest.substr(brace);
+  const std::string name(text.substr(0, text.find_first_not_of(variable_name_characters)));
+  if (name.empty() || (brace && !text.substr(name.size()).starts_with('}')))
     return std::nullopt;
-  const std::string name(first, last);
-  rest = {last + (braced ? 1 : 0), rest.end()};
+  rest.remove_prefix(name.size() + 2 * brace);
   return or_empty(g_getenv(name.c_str()));
 }
 
-std::string_view take_character(std::string_view& rest) {
-  return std::exchange(rest, rest.substr(1)).substr(0, 1);
+std::string take_character(std::string_view& rest) {
+  return {std::exchange(rest, rest.substr(1)).front()};
+}
+
+// A character, or what the variable or the escape that it begins stands for.
+std::string take_expanded(std::string_view& rest) {
+  std::string character = take_character(rest);
+  if (character == "\\" && !rest.empty())
+    return take_character(rest);
+  return character == "$" ? take_variable(rest).value_or("$") : character;
 }
 
 } // namespace
@@ -57,22 +61,24 @@ OptionalText expand_command_template(std::string_view command, CommandReader rea
                                      const FieldCodes& field_codes, bool expand_variables) {
   CommandBuilder builder(reader);
   while (!command.empty()) {
-    const std::string_view character = take_character(command);
-    const bool is_percent = character == "%" && !command.empty();
-    const bool is_backslash = expand_variables && character == "\\" && !command.empty();
-
-    if (is_backslash || (is_percent && command.starts_with('%'))) {
-      builder.add_syntax(take_character(command));
-    } else if (is_percent) {
-      const std::optional<Strings> words = field_codes(take_character(command).front());
-      if (!words)
-        return std::nullopt;
-      builder.add_data(*words);
-    } else if (expand_variables && character == "$") {
-      builder.add_syntax(take_variable(command).value_or("$"));
-    } else {
-      builder.add_syntax(character);
+    if (!command.starts_with('%') || command.size() == 1) {
+      builder.add_syntax(expand_variables ? take_expanded(command) : take_character(command));
+      continue;
     }
+    const char code = std::exchange(command, command.substr(2))[1];
+    if (code == '%')
+      builder.add_syntax("%");
+    else if (const std::optional<Strings> words = field_codes(code))
+      builder.add_data(*words);
+    else
+      return std::nullopt;
   }
   return builder.text();
+}
+
+std::string expand_environment(std::string_view text) {
+  std::string expanded;
+  while (!text.empty())
+    expanded += take_expanded(text);
+  return expanded;
 }

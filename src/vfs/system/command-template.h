@@ -2,11 +2,15 @@
 //
 // A name is quoted to suit the place where its code stands: bare, inside single or double quotes,
 // in a command substitution, or in a script handed to another shell, as in `sh -c 'viewer %f'`.
+// It cannot be protected in a here-document, in another language (`python -c`), or where a program
+// runs what it is given without saying so (`ssh host "viewer %f"`, `echo %f | sh`).
 #pragma once
 
 #include "base/text.h"
 
 #include <functional>
+
+inline constexpr char variable_name_characters[] = G_CSET_a_2_z G_CSET_A_2_Z G_CSET_DIGITS "_";
 
 // Who reads the expanded text.
 enum class CommandReader {
@@ -24,3 +28,6 @@ using FieldCodes = std::function<std::optional<Strings>(char code)>;
 // in the template become their values, and a backslash only shields the character after it.
 OptionalText expand_command_template(std::string_view command, CommandReader reader,
                                      const FieldCodes& field_codes, bool expand_variables = false);
+
+// Only the variables and the backslashes, for a text that has no field codes.
+std::string expand_environment(std::string_view text);

@@ -147,6 +147,14 @@ std::optional<Strings> korvan_vfs_exec_parse(const char* command, bool expand_va
   return copy_strings(argv.get());
 }
 
+OptionalText folder_of_first(ListView<KorvanVfsPath> paths) {
+  const OptionalText file =
+      paths.empty() ? std::nullopt
+                    : _korvan_vfs_path_translate_dup_string(paths.front(),
+                                                            KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
+  return file ? take_optional_text(g_path_get_dirname(file->c_str())) : std::nullopt;
+}
+
 bool korvan_vfs_exec_on_screen(GdkScreen* screen, const char* working_directory,
                                const Strings& argv, const Strings* envp, GSpawnFlags flags,
                                bool /*startup_notify*/, const char* /*icon*/, GError** error) {

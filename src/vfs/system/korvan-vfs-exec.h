@@ -32,6 +32,9 @@ std::optional<Strings> korvan_vfs_exec_parse(const char* command, bool expand_va
                                              const char* name, const char* desktop_file,
                                              bool terminal, GError** error);
 
+// Where a program that is given these files should work. Absent for no files.
+OptionalText folder_of_first(ListView<KorvanVfsPath> paths);
+
 // Spawns with the screen as DISPLAY. A null screen is the default one.
 bool korvan_vfs_exec_on_screen(GdkScreen* screen, const char* working_directory,
                                const Strings& argv, const Strings* envp, GSpawnFlags flags,

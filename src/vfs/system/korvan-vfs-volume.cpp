@@ -1,7 +1,7 @@
 #include "vfs/system/korvan-vfs-volume.h"
 
 #include "base/kit.h"
-#include "widgets/kit/toolkit.h"
+#include "widgets/vyo-compat.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ IconNames icons_of(KorvanVfsVolumeKind kind) {
 }
 
 void set_cursor(GtkWidget* window, GdkCursor* cursor) {
-  if (window && gtk_widget_get_realized(window)) {
-    gdk_window_set_cursor(gtk_widget_get_window(window), cursor);
+  if (window && vyo_compat_widget_get_realized(window)) {
+    gdk_window_set_cursor(vyo_compat_widget_get_window(window), cursor);
     gdk_display_flush(gtk_widget_get_display(window));
   }
 }

@@ -1,6 +1,7 @@
 #include "vfs/system/shell-position.h"
 
-#include <algorithm>
+#include "vfs/system/shell-scripts.h"
+
 #include <utility>
 
 namespace {
@@ -9,35 +10,11 @@ namespace {
 constexpr std::string_view special_in_double_quotes = "\"\\$`";
 constexpr std::string_view special_in_backquotes = "\\$`";
 
-constexpr std::string_view shells[] = {"ash",  "bash", "csh", "dash", "fish", "ksh",
-                                       "mksh", "sh",   "su",  "tcsh", "zsh",  "$SHELL"};
-// Terminals and the like take a command line after one of these.
-constexpr std::string_view command_options[] = {"-c", "-e", "-x", "--command", "--execute"};
-constexpr std::string_view joined_command_option = "--command=";
+// Every further shell multiplies the length of the quoted text, so beyond this nothing is inserted.
+constexpr int max_depth = 8;
 
 bool is_one_of(char c, std::string_view characters) {
   return characters.find(c) != characters.npos;
-}
-
-bool is_one_of(std::string_view word, const auto& words) {
-  return std::ranges::find(words, word) != std::end(words);
-}
-
-bool is_shell(std::string_view program) {
-  return is_one_of(program.substr(program.rfind('/') + 1), shells);
-}
-
-// "-c", alone or among other letters.
-bool is_script_option(std::string_view word) {
-  return word.starts_with('-') && !word.starts_with("--") && is_one_of('c', word);
-}
-
-// Whether the next word is the script of `sh -c`, whatever other options surround the "-c".
-bool awaits_shell_script(const Strings& words) {
-  const auto is_operand = [](const std::string& word) { return !word.starts_with('-'); };
-  const auto shell = std::find_if(words.begin(), words.end(), is_shell);
-  const auto option = std::find_if(shell, words.end(), is_script_option);
-  return option != words.end() && std::none_of(option, words.end(), is_operand);
 }
 
 std::string with_backslashes(std::string_view text, std::string_view special) {
@@ -50,46 +27,69 @@ std::string with_backslashes(std::string_view text, std::string_view special) {
   return result;
 }
 
+// A backslash leaves the quotes too, since not every shell takes it literally within them.
+std::string for_single_quotes(std::string_view text) {
+  std::string result;
+  for (const char c : text)
+    result += is_one_of(c, "'\\") ? std::string{'\'', '\\', c, '\''} : std::string{c};
+  return result;
+}
+
+// No quotes protect anything in $((…)), so what is not a number is made a syntax error.
+std::string for_arithmetic(const std::string& text) {
+  return text.find_first_not_of(G_CSET_DIGITS) == text.npos ? text : "@";
+}
+
 } // namespace
 
-ShellPosition::ShellPosition(std::string_view command, CommandReader reader) : reader_(reader) {
+ShellPosition::ShellPosition(std::string_view command, CommandReader reader, int depth)
+    : reader_(reader), depth_(depth) {
   for (const char c : command) {
-    const bool is_dollar = c == '$' && !after_backslash_;
+    const bool is_dollar = c == '$' && !after_backslash_ && reader == CommandReader::shell;
     read(c);
+    after_dollar_parenthesis_ = after_dollar_ && c == '(';
     after_dollar_ = is_dollar;
   }
 }
 
+ShellPosition::Quotes ShellPosition::quotes() const {
+  return command_.open_quotes.empty() ? Quotes::none : command_.open_quotes.back();
+}
+
+bool ShellPosition::in_single_quotes() const {
+  return quotes() == Quotes::single || quotes() == Quotes::with_escapes;
+}
+
+bool ShellPosition::in_double_quotes() const {
+  return quotes() == Quotes::twofold || quotes() == Quotes::parameter;
+}
+
 void ShellPosition::read(char c) {
-  char& open_quote = command_.open_quote;
   if (in_comment_ && c != '\n')
     return;
   in_comment_ = false;
 
   if (std::exchange(after_backslash_, false))
     read_escaped(c);
-  else if (c == '\\' && open_quote != '\'')
+  else if (c == '\\' && quotes() != Quotes::single)
     after_backslash_ = true;
   else if (backquoted_)
     read_backquoted(c);
-  else if (open_quote != '\'' && open_substitution(c))
+  else if (!in_single_quotes() && open_substitution(c))
     return;
-  else if (open_quote == '\0')
+  else if (quotes() == Quotes::none)
     read_unquoted(c);
-  else if (c == open_quote)
-    open_quote = '\0';
   else
-    add_to_word(c);
+    read_quoted(c);
 }
 
 void ShellPosition::read_escaped(char c) {
-  const bool double_quoted = command_.open_quote == '"';
   if (backquoted_) {
-    if (!is_one_of(c, double_quoted ? special_in_double_quotes : special_in_backquotes))
+    if (!is_one_of(c, in_double_quotes() ? special_in_double_quotes : special_in_backquotes))
       *backquoted_ += '\\';
     *backquoted_ += c;
   } else if (c != '\n') {
-    if (double_quoted && !is_one_of(c, special_in_double_quotes))
+    if (in_double_quotes() && !is_one_of(c, special_in_double_quotes))
       add_to_word('\\');
     add_to_word(c);
   }
@@ -102,35 +102,66 @@ void ShellPosition::read_backquoted(char c) {
     *backquoted_ += c;
 }
 
+void ShellPosition::read_quoted(char c) {
+  if (c == '"' && quotes() == Quotes::parameter)
+    return open_quotes(c);
+  if (c == (in_single_quotes() ? '\'' : '"'))
+    return command_.open_quotes.pop_back();
+
+  add_to_word(c);
+  if (c == '{' && after_dollar_ && in_double_quotes())
+    command_.open_quotes.push_back(Quotes::parameter);
+  else if (c == '}' && quotes() == Quotes::parameter)
+    command_.open_quotes.pop_back();
+}
+
+void ShellPosition::read_unquoted(char c) {
+  if (c == '\'' || c == '"')
+    open_quotes(c);
+  else if (c == '#' && !command_.in_word)
+    in_comment_ = true;
+  else if (reader_ == CommandReader::shell && is_one_of(c, ";&|)\n"))
+    end_command(c);
+  else if (is_one_of(c, " \t\n"))
+    end_word();
+  else
+    add_to_word(c);
+}
+
+void ShellPosition::open_quotes(char c) {
+  const Quotes kind = c == '"'        ? Quotes::twofold
+                      : after_dollar_ ? Quotes::with_escapes
+                                      : Quotes::single;
+  if (kind == Quotes::with_escapes)
+    command_.word.pop_back();
+  command_.open_quotes.push_back(kind);
+  command_.in_word = true;
+}
+
 bool ShellPosition::open_substitution(char c) {
-  const bool is_parenthesis = c == '(' && (after_dollar_ || command_.open_quote == '\0');
+  const bool is_parenthesis = c == '(' && (after_dollar_ || quotes() == Quotes::none);
   if (reader_ != CommandReader::shell || (c != '`' && !is_parenthesis))
     return false;
   command_.in_word = true;
+  const bool arithmetic = after_dollar_parenthesis_ || (in_arithmetic() && !after_dollar_);
   if (is_parenthesis)
-    enclosing_.push_back(std::exchange(command_, {}));
+    parentheses_.push_back({std::exchange(command_, {}), arithmetic});
   else
     backquoted_.emplace();
   return true;
 }
 
-void ShellPosition::read_unquoted(char c) {
-  const bool is_shell_syntax = reader_ == CommandReader::shell;
-  if (c == '\'' || c == '"') {
-    command_.open_quote = c;
-    command_.in_word = true;
-  } else if (c == '#' && !command_.in_word) {
-    in_comment_ = true;
-  } else if (c == ')' && !enclosing_.empty()) {
-    command_ = std::move(enclosing_.back());
-    enclosing_.pop_back();
-  } else if (is_shell_syntax && is_one_of(c, ";&|)\n")) {
-    command_ = {};
-  } else if (is_one_of(c, " \t\n")) {
-    end_word();
-  } else {
-    add_to_word(c);
-  }
+void ShellPosition::end_command(char separator) {
+  end_word();
+  command_ = {};
+  if (separator != ')' || parentheses_.empty() || parentheses_.back().open_cases > 0)
+    return;
+
+  // A substitution is part of a word, whereas a new command follows "f()" or a pattern "(a)".
+  Command& interrupted = parentheses_.back().interrupted;
+  if (!interrupted.word.empty() && is_one_of(interrupted.word.back(), "$<>"))
+    command_ = std::move(interrupted);
+  parentheses_.pop_back();
 }
 
 void ShellPosition::add_to_word(char c) {
@@ -139,54 +170,62 @@ void ShellPosition::add_to_word(char c) {
 }
 
 void ShellPosition::end_word() {
-  if (std::exchange(command_.in_word, false))
-    command_.words.push_back(std::exchange(command_.word, {}));
-}
-
-// The beginning of the command line that the unfinished word is, if a shell will read it again.
-OptionalText ShellPosition::script() const {
-  const Strings& words = command_.words;
-  const bool keeps_backslash = after_backslash_ && command_.open_quote == '"';
-  const std::string word = command_.word + (keeps_backslash ? "\\" : "");
-
-  if (awaits_shell_script(words) || (!words.empty() && words.front() == "eval"))
-    return word;
-  // In `xterm -e "less %f"` it is a command line, but in `grep -e "%n"` it is not.
-  if (!is_one_of(' ', word))
-    return std::nullopt;
-  if (word.starts_with(joined_command_option))
-    return word.substr(joined_command_option.size());
-  return !words.empty() && is_one_of(words.back(), command_options) ? word : OptionalText();
-}
-
-std::string ShellPosition::quote_word(const std::string& word) const {
-  if (command_.open_quote == '"')
-    return with_backslashes(word, special_in_double_quotes);
-  const std::string quoted = take_text(g_shell_quote(word.c_str()));
-  return command_.open_quote == '\'' ? quoted.substr(1, quoted.size() - 2) : quoted;
+  if (!std::exchange(command_.in_word, false))
+    return;
+  Strings& words = command_.words;
+  words.push_back(std::exchange(command_.word, {}));
+  if (!parentheses_.empty() && command_name(words) == words.end() - 1)
+    parentheses_.back().open_cases += (words.back() == "case") - (words.back() == "esac");
 }
 
 std::string ShellPosition::quote(const Strings& words) const {
   // A line break in a name would end the comment.
-  if (in_comment_ || words.empty())
+  if (in_comment_ || words.empty() || depth_ > max_depth)
     return {};
+  if (backquoted_)
+    return unshield() + quote_backquoted(words);
+  if (in_arithmetic())
+    return unshield() + for_arithmetic(join(words, " "));
 
-  const char open_quote = command_.open_quote;
-  // A backslash of the template must not shield the first character that follows.
-  const std::string unshield = !after_backslash_ ? "" : open_quote || backquoted_ ? "\\" : "\n";
-  if (backquoted_) {
-    const ShellPosition inner(*backquoted_ + unshield, CommandReader::shell);
-    return unshield + with_backslashes(inner.quote(words), open_quote ? special_in_double_quotes
-                                                                      : special_in_backquotes);
+  const bool keeps_backslash = after_backslash_ && quotes() != Quotes::none;
+  const OptionalText script =
+      script_begun(command_.words, command_.word + (keeps_backslash ? "\\" : ""));
+  const Strings pieces =
+      script ? Strings{ShellPosition(*script, CommandReader::shell, depth_ + 1).quote(words)}
+             : words;
+  return unshield() + fence() + quote_words(pieces);
+}
+
+std::string ShellPosition::quote_backquoted(const Strings& words) const {
+  const ShellPosition inner(*backquoted_ + unshield(), CommandReader::shell, depth_ + 1);
+  return with_backslashes(inner.quote(words),
+                          in_double_quotes() ? special_in_double_quotes : special_in_backquotes);
+}
+
+std::string ShellPosition::quote_words(const Strings& words) const {
+  Strings pieces;
+  for (const std::string& word : words)
+    pieces.push_back(in_double_quotes() ? with_backslashes(word, special_in_double_quotes)
+                                        : for_single_quotes(word));
+  std::string text = join(pieces, in_double_quotes() ? "\" \"" : "' '");
+  switch (quotes()) {
+  case Quotes::none: return "'" + text + "'";
+  case Quotes::with_escapes: return "''" + text + "'$'";
+  case Quotes::parameter: return "\"" + text + "\"";
+  default: return text;
   }
+}
 
-  Strings pieces = words;
-  if (const OptionalText inner = script())
-    pieces = {ShellPosition(*inner, CommandReader::shell).quote(words)};
-  for (std::string& piece : pieces)
-    piece = quote_word(piece);
+// A backslash of the template must not shield the first character that follows.
+std::string ShellPosition::unshield() const {
+  if (!after_backslash_)
+    return {};
+  return quotes() != Quotes::none || backquoted_ ? "\\" : "\n";
+}
 
-  // After a '$' a name could continue as a variable, a substitution or another kind of quote.
-  const std::string fence = command_.word.ends_with('$') && open_quote != '\'' ? "\"\"" : "";
-  return unshield + fence + join(pieces, open_quote ? std::string{open_quote, ' ', open_quote} : " ");
+// After "$" or "$dir" a name could continue as a variable, a substitution or another kind of quote.
+std::string ShellPosition::fence() const {
+  const size_t last = command_.word.find_last_not_of(variable_name_characters);
+  const bool in_variable = last != std::string::npos && command_.word[last] == '$';
+  return in_variable && !in_single_quotes() ? "\"\"" : "";
 }

@@ -60,7 +60,7 @@ Ref<GdkPixbuf> vyo_gdk_pixbuf_new_from_file_at_max_size(const char* filename, in
   g_return_val_if_fail(max_width > 0, nullptr);
   g_return_val_if_fail(max_height > 0, nullptr);
 
-  const std::string name = take_text(g_filename_display_name(filename));
+  const std::string name = display_file_name(filename);
   const Descriptor file = open_regular_file(filename);
   if (!file) {
     const int code = errno == EISDIR ? EINVAL : errno;

@@ -108,6 +108,11 @@ TEST_F(ApplicationLists, NamesAndTypesAreOnlyData) {
   const char* id = korvan_vfs_mime_application_get_desktop_id(application);
   ASSERT_TRUE(set_default("application/x-up", id) && set_default("made/other", id));
   EXPECT_EQ(default_for("application/x-up"), ".._my_app-usercreated.desktop");
+
+  const std::string before = content_of(defaults);
+  EXPECT_FALSE(set_default("application/x-extension-a=b", id));
+  EXPECT_FALSE(set_default("application/x-extension-a\ntext", id));
+  EXPECT_EQ(content_of(defaults), before);
 }
 
 TEST_F(ApplicationLists, ACommandThatCannotRunLeavesNoEntry) {
@@ -115,6 +120,21 @@ TEST_F(ApplicationLists, ACommandThatCannotRunLeavesNoEntry) {
   EXPECT_FALSE(add("gone", "gone"));
   EXPECT_THAT(error.message(), HasSubstr("Failed to load application from file"));
   EXPECT_FALSE(exists(user_file("gone-usercreated.desktop")));
+}
+
+using InstalledApplications = VfsTest;
+
+// The window manager of the tests has an entry of its own.
+TEST_F(InstalledApplications, AreFoundInTheSystemsEntries) {
+  const auto manager = korvan_vfs_mime_application_new_from_desktop_id("openbox.desktop");
+  ASSERT_TRUE(manager);
+  EXPECT_STREQ(korvan_vfs_mime_handler_get_name(manager), "Openbox");
+  EXPECT_THAT(korvan_vfs_mime_handler_get_command(manager), HasSubstr("openbox %f"));
+
+  const auto record = korvan_vfs_info_new_for_path(path_of("/usr/share/applications/openbox.desktop").get(), nullptr);
+  ASSERT_TRUE(record);
+  EXPECT_STREQ(record->display_name, "Openbox");
+  EXPECT_STREQ(record->custom_icon, "openbox");
 }
 
 } // namespace

@@ -61,7 +61,6 @@ TEST_F(MimeDatabase, DetectsByName) {
     EXPECT_EQ(type_of_name(name), type) << name;
 }
 
-// Some slack is left for databases in which weights decide, which "globs" cannot express.
 TEST_F(MimeDatabase, AgreesWithGioOnTheSystemsPatterns) {
   const std::string globs = content_of("/usr/share/mime/globs");
   const auto bracket =
@@ -95,9 +94,7 @@ TEST_F(MimeDatabase, AgreesWithGioOnTheSystemsPatterns) {
     ++name;
   }
   ASSERT_EQ(name, names.end());
-  RecordProperty("differences", format_text("%zu of %zu\n", differences.size(), names.size()) +
-                                    join(differences, "\n"));
-  EXPECT_LT(differences.size(), names.size() / 100) << join(differences, "\n");
+  EXPECT_THAT(differences, IsEmpty());
 }
 
 TEST_F(MimeDatabase, LooksIntoAFileOnlyWhenItsNameSaysNothing) {
