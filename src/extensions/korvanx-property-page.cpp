@@ -1,6 +1,7 @@
 #include "extensions/korvanx-property-page.h"
 
 #include "base/kit.h"
+#include "widgets/vyo-compat.h"
 
 #include <algorithm>
 
@@ -31,13 +32,13 @@ struct KorvanxPropertyPage::State : StateOf<KorvanxPropertyPage> {
 
   GtkWidget* visible_child() const {
     GtkWidget* child = gtk_bin_get_child(self);
-    return child && gtk_widget_get_visible(child) ? child : nullptr;
+    return child && vyo_compat_widget_get_visible(child) ? child : nullptr;
   }
 
   // The room on each side of the child.
   GtkRequisition margin() const {
     const int border = int(gtk_container_get_border_width(as<GtkContainer>()));
-    const GtkStyle* style = gtk_widget_get_style(as<GtkWidget>());
+    const GtkStyle* style = vyo_compat_widget_get_style(as<GtkWidget>());
     return {border + style->xthickness, border + style->ythickness};
   }
 

@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "widgets/kit/forms.h"
+#include "widgets/vyo-compat.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ GtkWindow* shown_window_of(gpointer parent) {
   if (!GTK_IS_WINDOW(top))
     return nullptr;
   // Showing it "now" waits for a map event, which an iconified window would never get.
-  if (!gtk_widget_get_visible(top))
+  if (!vyo_compat_widget_get_visible(top))
     gtk_widget_show_now(top);
   return GTK_WINDOW(top);
 }

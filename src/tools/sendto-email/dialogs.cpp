@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/scoped-widget.h"
+#include "widgets/vyo-compat.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ GtkWidget* progress_dialog(GtkWidget* bar) {
                                                   GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
   gtk_window_set_default_size(GTK_WINDOW(dialog), progress_width, -1);
   GtkWidget* icon = shown(gtk_image_new_from_icon_name("gnome-package", GTK_ICON_SIZE_DIALOG));
-  GtkWidget* row = hbox(spacing, {icon, expanding(vbox(line_spacing, {aligned_label(title), bar}))});
-  pack(gtk_dialog_get_content_area(GTK_DIALOG(dialog)), {expanding(with_border(row, spacing))});
+  GtkWidget* row =
+      hbox(spacing, {icon, expanding(vbox(line_spacing, {aligned_label(title), bar}))});
+  pack(vyo_compat_dialog_get_content_area(GTK_DIALOG(dialog)),
+       {expanding(with_border(row, spacing))});
   return dialog;
 }
 
@@ -66,8 +69,9 @@ Delivery ask_how_to_send(ListView<KorvanVfsInfo> files) {
   const Question question = question_about(files);
   const ScopedWidget dialog(
       message_dialog(GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, question.primary, question.secondary));
-  gtk_dialog_add_buttons(dialog.dialog(), GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, _("Send _directly"),
-                         Delivery::directly, question.compress_label, Delivery::compressed, nullptr);
+  gtk_dialog_add_buttons(dialog.dialog(), GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL,
+                         _("Send _directly"), Delivery::directly, question.compress_label,
+                         Delivery::compressed, nullptr);
   gtk_dialog_set_default_response(dialog.dialog(), static_cast<int>(Delivery::compressed));
   const int response = dialog.run();
   return response < 0 ? Delivery::cancelled : static_cast<Delivery>(response);

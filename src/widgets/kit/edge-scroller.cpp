@@ -1,5 +1,7 @@
 #include "widgets/kit/edge-scroller.h"
 
+#include "widgets/vyo-compat.h"
+
 #include <algorithm>
 
 namespace {
@@ -12,17 +14,17 @@ bool step(GtkAdjustment* adjustment, int position, int extent) {
   const int depth = depth_in_edge(position, extent, edge_width);
   if (!adjustment || depth == 0)
     return false;
-  const double before = gtk_adjustment_get_value(adjustment);
+  const double before = vyo_compat_adjustment_get_value(adjustment);
   const double last =
-      gtk_adjustment_get_upper(adjustment) - gtk_adjustment_get_page_size(adjustment);
-  gtk_adjustment_set_value(adjustment, std::min(before + depth * pixels_per_depth, last));
-  return gtk_adjustment_get_value(adjustment) != before;
+      vyo_compat_adjustment_get_upper(adjustment) - vyo_compat_adjustment_get_page_size(adjustment);
+  vyo_compat_adjustment_set_value(adjustment, std::min(before + depth * pixels_per_depth, last));
+  return vyo_compat_adjustment_get_value(adjustment) != before;
 }
 
 bool step_both(GtkWidget* widget, GtkAdjustment* horizontal, GtkAdjustment* vertical) {
-  if (!gtk_widget_get_realized(widget))
+  if (!vyo_compat_widget_get_realized(widget))
     return false;
-  GdkWindow* window = gtk_widget_get_window(widget);
+  GdkWindow* window = vyo_compat_widget_get_window(widget);
   GdkPoint pointer;
   gdk_window_get_pointer(window, &pointer.x, &pointer.y, nullptr);
   const bool moved_down = step(vertical, pointer.y, gdk_window_get_height(window));

@@ -7,6 +7,7 @@
 #include "model-and-views/model/korvan-util.h"
 #include "widgets/kit/forms.h"
 #include "widgets/vyo-binding.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/window/view-types.h"
 
@@ -97,7 +98,7 @@ struct KorvanPreferencesDialog::State : StateOf<KorvanPreferencesDialog> {
     add_page(_("Side Pane"), side_pane_page());
     add_page(_("Behavior"), page({navigation_section()}));
     add_page(_("Advanced"), page({permissions_section(), volumes_section()}));
-    pack(gtk_dialog_get_content_area(self), {expanding(notebook)});
+    pack(vyo_compat_dialog_get_content_area(self), {expanding(notebook)});
   }
 
   static void class_init(Class* klass) {
@@ -133,8 +134,9 @@ struct KorvanPreferencesDialog::State : StateOf<KorvanPreferencesDialog> {
       gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(box), choice.label.c_str());
 
     const auto stored_index = [this, setting, choices] {
-      const auto found = std::ranges::find(choices.begin(), choices.end() - 1,
-                                           get_property<T>(preferences, setting), &Choice<T>::value);
+      const auto found =
+          std::ranges::find(choices.begin(), choices.end() - 1,
+                            get_property<T>(preferences, setting), &Choice<T>::value);
       return int(found - choices.begin());
     };
     gtk_combo_box_set_active(box, stored_index());
@@ -248,7 +250,7 @@ struct KorvanPreferencesDialog::State : StateOf<KorvanPreferencesDialog> {
     gtk_alignment_set_padding(GTK_ALIGNMENT(block), 0, 6, 18, 0);
     vyo_binding_new(single_click, "active", block, "sensitive");
     return containing(block, ::vbox(0, {aligned(label, align_start, align_start), spacer(6), scale,
-                                      scale_marks()}));
+                                        scale_marks()}));
   }
 
   GtkWidget* permissions_section() {

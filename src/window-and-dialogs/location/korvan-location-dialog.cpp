@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "widgets/kit/forms.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
 
 struct KorvanLocationDialog::State : StateOf<KorvanLocationDialog> {
@@ -12,7 +13,7 @@ struct KorvanLocationDialog::State : StateOf<KorvanLocationDialog> {
                            GTK_RESPONSE_ACCEPT, nullptr);
     gtk_dialog_set_default_response(self, GTK_RESPONSE_ACCEPT);
 
-    GtkWidget* content = gtk_dialog_get_content_area(self);
+    GtkWidget* content = vyo_compat_dialog_get_content_area(self);
     gtk_box_set_spacing(GTK_BOX(content), 2);
     GtkWidget* field = shown(entry);
     gtk_entry_set_activates_default(entry, true);

@@ -4,6 +4,7 @@
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/scoped-widget.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/location/korvan-location-bar.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
 #include "window-and-dialogs/location/places.h"
@@ -17,7 +18,7 @@ constexpr int fewest_characters = 4;
 // Below the bar, or above it where the monitor ends.
 void position_drop_down(GtkMenu* menu, int* x, int* y, gboolean* push_in, gpointer data) {
   GtkWidget* bar = GTK_WIDGET(data);
-  gdk_window_get_origin(gtk_widget_get_window(bar), x, y);
+  gdk_window_get_origin(vyo_compat_widget_get_window(bar), x, y);
   *x += bar->allocation.x + border;
   *y += bar->allocation.y + bar->requisition.height - border;
   *push_in = TRUE;

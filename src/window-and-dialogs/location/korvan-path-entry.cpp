@@ -4,6 +4,7 @@
 #include "model-and-views/application/file-drop.h"
 #include "model-and-views/model/korvan-preferences.h"
 #include "widgets/kit/pointer.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/location/path-completion.h"
 #include "window-and-dialogs/location/path-entry-icon.h"
 #include "window-and-dialogs/location/path-text.h"
@@ -137,7 +138,7 @@ struct KorvanPathEntry::State : StateOf<KorvanPathEntry> {
   }
 
   void update_icon() const {
-    if (gtk_widget_get_realized(widget()))
+    if (vyo_compat_widget_get_realized(widget()))
       icon.show(current_file ? current_file.get() : completion->folder());
   }
 
@@ -199,7 +200,7 @@ struct KorvanPathEntry::State : StateOf<KorvanPathEntry> {
   bool focus(GtkDirectionType direction) {
     GdkModifierType modifiers{};
     gtk_get_current_event_state(&modifiers);
-    if (direction != GTK_DIR_TAB_FORWARD || !gtk_widget_has_focus(widget()) ||
+    if (direction != GTK_DIR_TAB_FORWARD || !vyo_compat_widget_has_focus(widget()) ||
         modifiers & GDK_CONTROL_MASK)
       return parent_class<GtkWidgetClass>()->focus(widget(), direction);
     complete_by_tab();

@@ -1,6 +1,7 @@
 #include "window-and-dialogs/location/path-entry-icon.h"
 
 #include "model-and-views/application/file-drop.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/location/places.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ void PathEntryIcon::show(KorvanFile* file) const {
 }
 
 void PathEntryIcon::make_room(GtkRequisition* requisition) const {
-  const int frame = gtk_entry_get_has_frame(entry_) ? gtk_widget_get_style(widget())->ythickness : 0;
+  const int frame =
+      gtk_entry_get_has_frame(entry_) ? vyo_compat_widget_get_style(widget())->ythickness : 0;
   requisition->height = std::max(requisition->height, size() + 2 * (margin + frame));
 }
 
@@ -48,8 +50,7 @@ bool PathEntryIcon::motion(GdkEventMotion* event, KorvanFile* file) {
 
   const GtkTargetEntry target = target_entry(uri_list_target, 0);
   GdkDragContext* context =
-      gtk_drag_begin(widget(), adopt(gtk_target_list_new(&target, 1)).get(),
-                     file_drag_actions,
+      gtk_drag_begin(widget(), adopt(gtk_target_list_new(&target, 1)).get(), file_drag_actions,
                      int(std::exchange(button_, 0)), reinterpret_cast<GdkEvent*>(event));
   if (context)
     gtk_drag_set_icon_pixbuf(

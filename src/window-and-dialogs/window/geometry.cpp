@@ -1,6 +1,8 @@
 // The window's size and position.
 #include "window-and-dialogs/window/state.h"
 
+#include "widgets/vyo-compat.h"
+
 #include <cstdio>
 
 namespace {
@@ -11,7 +13,8 @@ constexpr GdkRectangle unknown_geometry{unknown, unknown, unknown, unknown};
 
 GdkRectangle parse_geometry(const std::string& text) {
   GdkRectangle area;
-  const int found = sscanf(text.c_str(), "%dx%d,%dx%d", &area.x, &area.y, &area.width, &area.height);
+  const int found =
+      sscanf(text.c_str(), "%dx%d,%dx%d", &area.x, &area.y, &area.width, &area.height);
   return found == 4 ? area : unknown_geometry;
 }
 
@@ -51,7 +54,7 @@ bool KorvanWindow::State::configure(GdkEventConfigure* event) {
   GtkWidget* widget = as<GtkWidget>();
   if (event->width != widget->allocation.width || event->height != widget->allocation.height) {
     geometry_timer.stop();
-    if (gtk_widget_get_visible(widget))
+    if (vyo_compat_widget_get_visible(widget))
       geometry_timer.start_timeout(
           settle_milliseconds, [this] { remember_size(); }, G_PRIORITY_LOW);
   }
@@ -60,10 +63,10 @@ bool KorvanWindow::State::configure(GdkEventConfigure* event) {
 
 void KorvanWindow::State::remember_size() const {
   GtkWidget* widget = as<GtkWidget>();
-  if (!preference<bool>("misc-remember-geometry") || !gtk_widget_get_visible(widget) ||
+  if (!preference<bool>("misc-remember-geometry") || !vyo_compat_widget_get_visible(widget) ||
       folder_setting(KORVAN_METAFILE_KEY_GEOMETRY))
     return;
-  const GdkWindowState mode = gdk_window_get_state(gtk_widget_get_window(widget));
+  const GdkWindowState mode = gdk_window_get_state(vyo_compat_widget_get_window(widget));
   if (is_desktop || mode & (GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN))
     return;
 

@@ -5,6 +5,7 @@
 #include "widgets/kit/forms.h"
 #include "widgets/kit/scoped-widget.h"
 #include "widgets/vyo-binding.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/location/korvan-location-bar.h"
 #include "window-and-dialogs/location/korvan-location-dialog.h"
@@ -62,7 +63,7 @@ void run_templates_notice(GtkWindow* parent, KorvanPreferences* preferences) {
 
   GtkWidget* texts = vbox(18, {wrapped(heading), wrapped(explanation), silence});
   GtkWidget* row = hbox(6, {aligned(icon, align_centre, align_start), expanding(texts)});
-  pack(gtk_dialog_get_content_area(notice.dialog()), {expanding(with_border(row, 8))});
+  pack(vyo_compat_dialog_get_content_area(notice.dialog()), {expanding(with_border(row, 8))});
   notice.run();
 }
 

@@ -1,12 +1,14 @@
 // The window's folder view: its type, its flags and its zoom level.
 #include "model-and-views/model/korvan-folder.h"
 #include "widgets/vyo-binding.h"
+#include "widgets/vyo-compat.h"
 #include "window-and-dialogs/window/state.h"
 #include "window-and-dialogs/window/view-types.h"
 
 namespace {
 
-constexpr int all_view_flags = KORVAN_VIEW_FLAGS_DEFAULT | KORVAN_VIEW_FLAG_META | KORVAN_VIEW_FLAG_THUMBNAILS;
+constexpr int all_view_flags =
+    KORVAN_VIEW_FLAGS_DEFAULT | KORVAN_VIEW_FLAG_META | KORVAN_VIEW_FLAG_THUMBNAILS;
 
 constexpr std::pair<const char*, int> view_flag_toggles[] = {
     {"show-icon", KORVAN_VIEW_FLAG_ICON},
@@ -54,7 +56,8 @@ void KorvanWindow::State::connect_view() {
   on_signal(view, "notify::view-flags", [this] { update_view_flag_toggles(); });
   on_signal(view, "start-open-location", [this](const char* text) { open_location(text); });
 
-  set_view_flags(saved_view_flags().value_or(KORVAN_IS_THUMBNAILS_VIEW(view) ? all_view_flags : KORVAN_VIEW_FLAGS_DEFAULT));
+  set_view_flags(saved_view_flags().value_or(
+      KORVAN_IS_THUMBNAILS_VIEW(view) ? all_view_flags : KORVAN_VIEW_FLAGS_DEFAULT));
 
   // Before the folder, so that its rows are filtered only once.
   vyo_binding_new(self, "show-hidden", view, "show-hidden");
@@ -86,12 +89,12 @@ void KorvanWindow::State::bind_statusbar() const {
 }
 
 void KorvanWindow::State::update_loading_cursor() const {
-  if (!view || !gtk_widget_get_realized(as<GtkWidget>()))
+  if (!view || !vyo_compat_widget_get_realized(as<GtkWidget>()))
     return;
   Ref<GdkCursor> cursor;
   if (korvan_view_get_loading(folder_view()))
     cursor = adopt(gdk_cursor_new_for_display(gtk_widget_get_display(view), GDK_WATCH));
-  gdk_window_set_cursor(gtk_widget_get_window(as<GtkWidget>()), cursor);
+  gdk_window_set_cursor(vyo_compat_widget_get_window(as<GtkWidget>()), cursor);
 }
 
 Ref<KorvanFile> KorvanWindow::State::first_visible_file() const {
