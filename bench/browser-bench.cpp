@@ -1,17 +1,19 @@
 // The real executable from start to a usable window, watched from outside.
 #include "bench/support/bench.h"
 #include "support/desktop.h"
+#include "support/pictures.h"
 
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
+#include <ctime>
 #include <thread>
 
 namespace {
 
 constexpr int large_count = 100'000;
-constexpr Seconds watch_time = 8;
+constexpr Seconds time_of_rest = 1;
 
 // A connection of its own, whose events the toolkit does not take away.
 class Observer {
@@ -64,7 +66,32 @@ double peak_mebibytes(pid_t process) {
   return g_ascii_strtod(status.c_str() + status.find("VmHWM:") + strlen("VmHWM:"), nullptr) / 1024;
 }
 
-Run observe(const std::string& program, const std::string& folder, Seconds watched = 0) {
+Seconds processor_time(pid_t process) {
+  clockid_t clock = 0;
+  timespec time{};
+  clock_getcpuclockid(process, &clock);
+  clock_gettime(clock, &time);
+  return Seconds(time.tv_sec) + Seconds(time.tv_nsec) / std::nano::den;
+}
+
+// Until the process does little else than answer, so that the end of its work is seen too.
+Seconds longest_stall(const Observer& observer, Window window, pid_t process) {
+  Seconds longest = 0;
+  for (bool busy = true; busy;) {
+    const Seconds before = processor_time(process);
+    for (Seconds spent = 0; spent < time_of_rest;) {
+      const Seconds stall = timed([&] { observer.ping(window); });
+      longest = std::max(longest, stall);
+      spent += stall + timed([] { std::this_thread::sleep_for(5ms); });
+    }
+    busy = processor_time(process) - before > time_of_rest / 10;
+  }
+  return longest;
+}
+
+enum class Afterwards { quit, leave_alone, scroll };
+
+Run observe(const std::string& program, const std::string& folder, Afterwards afterwards = Afterwards::quit) {
   start_window_manager();
   while (!desktop_windows().empty())
     std::this_thread::sleep_for(10ms);
@@ -83,11 +110,11 @@ Run observe(const std::string& program, const std::string& folder, Seconds watch
     observer.ping(window);
   });
 
-  for (Seconds spent = 0; spent < watched;) {
-    const Seconds stall = timed([&] { observer.ping(window); });
-    run.longest_stall = std::max(run.longest_stall, stall);
-    spent += stall + timed([] { std::this_thread::sleep_for(2ms); });
-  }
+  std::optional<Process> keys;
+  if (afterwards == Afterwards::scroll)
+    keys.emplace(Strings{"xdotool", "key", "--repeat", "40", "--repeat-delay", "50", "Next"});
+  if (afterwards != Afterwards::quit)
+    run.longest_stall = longest_stall(observer, window, process->pid());
   run.peak_mebibytes = peak_mebibytes(process->pid());
   return run;
 }
@@ -110,21 +137,43 @@ MEASURE(small_folder) {
       [&] { return bare_start(folder); });
 }
 
-// Always with the path entry, and with the shortcuts pane unless it says otherwise.
 MEASURE(large_folder) {
   const std::string folder = make_large_folder("large", large_count);
   const Seconds bare = bare_start(folder);
-  for (const auto& [name, settings] :
-       {std::pair{"Icons", "LastView=KorvanIconView\n"},
-        {"Detailed list", "LastView=KorvanDetailsView\n"},
-        {"Compact list", "LastView=KorvanCompactView\n"},
-        {"Thumbnails", "LastView=KorvanThumbnailsView\n"},
-        {"Icons and tree pane", "LastView=KorvanIconView\nLastSidePane=KorvanTreePane\n"}}) {
+  const std::string icons = "LastView=KorvanIconView\n";
+  const std::string path_entry = icons + "LastLocationBar=KorvanLocationEntry\n";
+  const std::pair<const char*, std::string> layouts[] = {
+      {"Icons", icons},
+      {"Detailed list", "LastView=KorvanDetailsView\n"},
+      {"Compact list", "LastView=KorvanCompactView\n"},
+      {"Thumbnails", "LastView=KorvanThumbnailsView\n"},
+      {"Path entry and shortcuts", path_entry + "LastSidePane=KorvanShortcutsPane\n"},
+      {"Path entry and tree", path_entry + "LastSidePane=KorvanTreePane\n"}};
+  for (const auto& [name, settings] : layouts) {
     write_settings(settings);
-    const Run run = observe(sorbanel_executable(), folder, watch_time);
+    const Run run = observe(sorbanel_executable(), folder, Afterwards::leave_alone);
     report_ratio(format_text("%s, 100,000 files: start, against bare", name), 0.1, run.start, bare);
     report_ratio(format_text("%s: longest stall, against bare start", name), 0.01,
                  run.longest_stall, bare);
     report_figure(format_text("%s: peak memory", name), 120, run.peak_mebibytes, "MiB");
   }
+
+  const auto start_with = [&](const std::string& settings) {
+    write_settings(settings);
+    return observe(sorbanel_executable(), folder).start;
+  };
+  compare("Start with the path entry, against the path bar", 2,
+          [&] { return start_with(path_entry); }, [&] { return start_with(icons); }, 3);
+}
+
+MEASURE(scrolling_pictures) {
+  constexpr int picture_count = 300;
+  const std::string picture = encoded(plain_picture({2000, 1500}, 0x336699ff), "png");
+  for (int i = 0; i < picture_count; ++i)
+    make_file(format_text("pictures/%d.png", i), picture);
+  write_settings("LastView=KorvanThumbnailsView\n");
+  const Run run = observe(sorbanel_executable(), in_home("pictures"), Afterwards::scroll);
+  if (!exists(".thumbnails"))
+    g_error("No thumbnails were made");
+  report_stall("Scrolling while thumbnails are made", run.longest_stall);
 }

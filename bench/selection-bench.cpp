@@ -13,14 +13,7 @@
 #include "vfs/system/korvan-icon-theme.h"
 #include "widgets/kit/scoped-widget.h"
 
-#include <map>
-
 namespace {
-
-constexpr int large_count = 100'000;
-constexpr int small_count = large_count / 10;
-
-using Times = std::map<std::string, Seconds>;
 
 class Browser {
 public:
@@ -29,6 +22,9 @@ public:
                                                korvan_file_get_for_uri(folder.c_str()).get(),
                                                nullptr)) {
     show_window(window_.get());
+    // What the view still measures in the background is no part of any step.
+    while (g_main_context_iteration(nullptr, false)) {
+    }
   }
 
   KorvanStandardView* view() const {
@@ -63,15 +59,13 @@ private:
   ScopedWidget window_;
 };
 
-Times work_on(int count) {
-  const Browser browser(make_large_folder(format_text("files-%d", count), count));
-  Times times;
-  times["select by pattern"] = browser.time_of_pattern("*5.txt");
-  times["invert"] = browser.time_of("invert-selection");
-  times["select all"] = browser.time_of("select-all-files");
-  times["cut"] = browser.time_of("cut");
-  times["delete all"] = browser.time_of_deletion();
-  return times;
+StepTimes work_on(int count) {
+  const Browser browser(make_large_folder("files", count));
+  return {{"select by pattern", browser.time_of_pattern("*5.txt")},
+          {"invert", browser.time_of("invert-selection")},
+          {"select all", browser.time_of("select-all-files")},
+          {"cut", browser.time_of("cut")},
+          {"delete all", browser.time_of_deletion()}};
 }
 
 } // namespace
@@ -88,9 +82,6 @@ MEASURE(selection) {
   for (const auto& [name, type] :
        {std::pair{"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}}) {
     g_object_set(korvan_preferences_get().get(), "last-view", type, nullptr);
-    const Times small = work_on(small_count);
-    for (const auto& [work, time] : work_on(large_count))
-      report_ratio(format_text("%s: %s, 100,000 against 10,000", name, work.c_str()), 15, time,
-                   small.at(work));
+    check_scaling_of_steps(name, work_on);
   }
 }

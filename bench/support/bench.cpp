@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double near_linear = 15;
+
 benchmark::State* current = nullptr;
 
 Seconds median(std::vector<Seconds> times) {
@@ -16,7 +18,7 @@ Seconds median(std::vector<Seconds> times) {
 void print_row(const std::string& what, double bound, double figure, const char* unit,
                const std::string& detail) {
   current->counters[what] = figure;
-  g_print("%-66s %8.3f %-3s at most %-5g %-5s %s\n", what.c_str(), figure, unit, bound,
+  g_print("%-76s %8.3f %-3s at most %-5g %-5s %s\n", what.c_str(), figure, unit, bound,
           figure <= bound ? "ok" : "SHORT", detail.c_str());
 }
 
@@ -62,11 +64,41 @@ void compare(const std::string& what, double bound, const Trial& ours, const Tri
 
 void check_scaling(const std::string& what, const std::function<Seconds(int count)>& trial,
                    int large_count, int runs) {
-  constexpr double near_linear = 15;
   const int small_count = large_count / 10;
   compare(
       format_text("%s, %d against %d", what.c_str(), large_count, small_count), near_linear,
       [&] { return trial(large_count); }, [&] { return trial(small_count); }, runs);
+}
+
+void check_scaling_of_steps(const std::string& what, const std::function<StepTimes(int count)>& trial) {
+  constexpr int large_count = 100'000;
+  constexpr int small_count = large_count / 10;
+  const StepTimes first = trial(small_count);
+  const StepTimes second = trial(small_count);
+  const StepTimes large = trial(large_count);
+  const StepTimes third = trial(small_count);
+  for (size_t step = 0; step < large.size(); ++step)
+    report_ratio(format_text("%s: %s, %d against %d", what.c_str(), large[step].first.c_str(), large_count, small_count),
+                 near_linear, large[step].second,
+                 median({first[step].second, second[step].second, third[step].second}));
+}
+
+StallMeter::StallMeter() {
+  heartbeat_.start_timeout(1, [this] {
+    longest();
+    last_beat_ = g_get_monotonic_time();
+    return true;
+  });
+}
+
+Seconds StallMeter::longest() {
+  longest_ = std::max(longest_, g_get_monotonic_time() - last_beat_);
+  return Seconds(longest_) / G_USEC_PER_SEC;
+}
+
+void report_stall(const std::string& what, Seconds stall) {
+  constexpr double noticeable_ms = 100;
+  report_figure(what + ": longest stall", noticeable_ms, stall * 1000, "ms");
 }
 
 void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs) {

@@ -28,6 +28,26 @@ void compare(const std::string& what, double bound, const Trial& ours, const Tri
 void check_scaling(const std::string& what, const std::function<Seconds(int count)>& trial,
                    int large_count = 100'000, int runs = 3);
 
+// The same for several steps that follow from one costly preparation. Only the small input, whose
+// times are the more easily disturbed, is tried repeatedly.
+using StepTimes = std::vector<std::pair<std::string, Seconds>>;
+void check_scaling_of_steps(const std::string& what, const std::function<StepTimes(int count)>& trial);
+
+// How long the main loop has left a key waiting, at worst, since this was made.
+class StallMeter {
+public:
+  StallMeter();
+  Seconds longest();
+
+private:
+  gint64 last_beat_ = g_get_monotonic_time();
+  gint64 longest_ = 0;
+  Source heartbeat_;
+};
+
+// Against the tenth of a second from which a user notices a wait.
+void report_stall(const std::string& what, Seconds stall);
+
 // For figures that were gathered in some other way.
 void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs);
 void report_figure(const std::string& what, double bound, double figure, const char* unit);
