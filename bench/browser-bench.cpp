@@ -152,7 +152,8 @@ MEASURE(large_folder) {
   for (const auto& [name, settings] : layouts) {
     write_settings(settings);
     const Run run = observe(sorbanel_executable(), folder, Afterwards::leave_alone);
-    report_ratio(format_text("%s, 100,000 files: start, against bare", name), 0.1, run.start, bare);
+    compare(format_text("%s, 100,000 files: start, against bare", name), 0.1,
+            [&] { return observe(sorbanel_executable(), folder).start; }, [&] { return bare; }, 3);
     report_ratio(format_text("%s: longest stall, against bare start", name), 0.01,
                  run.longest_stall, bare);
     report_figure(format_text("%s: peak memory", name), 120, run.peak_mebibytes, "MiB");

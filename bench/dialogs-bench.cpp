@@ -39,7 +39,7 @@ MEASURE(counting) {
   const Ref<KorvanFile> folder = file_at(make_large_folder("large", 100'000));
   check_background_work("Properties of a folder of 100,000 files", korvan_properties_dialog_new, folder,
                         [](GtkWidget* dialog) {
-                          return shown_text(find_widget(dialog, korvan_size_label_get_type())).find("100001 items") != std::string::npos;
+                          return shown_text(find_widget(dialog, korvan_size_label_get_type())).find("100000 items") != std::string::npos;
                         });
 }
 

@@ -9,13 +9,19 @@
 #include "vfs/system/korvan-vfs-install-dirs.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+#include <ranges>
 
 namespace {
 
 constexpr int max_idle_threads = 4;
 constexpr guint idle_thread_lifetime_ms = 10000;
 constexpr int largest_heap_block = 32 * 1024 * 1024;
-constexpr int kept_free_memory = 2 * largest_heap_block;
+constexpr int kept_free_memory = 3 * largest_heap_block;
 
 struct Services {
   Ref<KorvanVfsMonitor> monitor;
@@ -35,6 +41,24 @@ Ref<KorvanVfsMimeInfo> mime_type(const char* name) {
   return korvan_vfs_mime_database_get_info(services().mime_database, name);
 }
 
+// Stretches the heap and hands the room back to it, marked so that one page fault does for hundreds.
+// What is never touched costs nothing, and the first block stays unmarked for those who need little.
+void ask_for_huge_pages() {
+  constexpr size_t block_size = size_t{8} * 1024 * 1024;
+  const size_t page_size = getpagesize();
+  std::array<std::unique_ptr<void, FreedBy<g_free>>, kept_free_memory / block_size - 1> blocks;
+  for (auto& block : blocks)
+    block.reset(g_try_malloc(block_size));
+
+  for (const auto& block : blocks | std::views::drop(1)) {
+    // From the start of its page, so that the marked stretches join up.
+    char* start = static_cast<char*>(block.get());
+    const size_t lead = reinterpret_cast<uintptr_t>(start) % page_size;
+    if (start)
+      madvise(start - lead, lead + block_size, MADV_HUGEPAGE);
+  }
+}
+
 // A large folder is hundreds of thousands of small records. Fresh pages cost more than filling
 // them does, so the memory of one folder is kept for the next; and freed records are merged at
 // once, so that the next listing does not begin by tidying up.
@@ -42,6 +66,7 @@ void tune_heap() {
   mallopt(M_MMAP_THRESHOLD, largest_heap_block);
   mallopt(M_TRIM_THRESHOLD, kept_free_memory);
   mallopt(M_MXFAST, 0);
+  ask_for_huge_pages();
 }
 
 } // namespace

@@ -36,6 +36,8 @@ std::string_view without_leading_zeros(std::string_view digits) {
 
 // Of two spellings of one number, the one with fewer leading zeros comes first.
 int compare_numbers(std::string_view a, std::string_view b) {
+  if (a.size() == b.size())
+    return a.compare(b);
   const std::string_view value_a = without_leading_zeros(a);
   const std::string_view value_b = without_leading_zeros(b);
   if (value_a.size() != value_b.size())
@@ -69,7 +71,12 @@ int compare_from_difference(const char* a, const char* b, size_t shared_digits,
 } // namespace
 
 int compare_names(const char* a, const char* b, bool case_sensitive) {
-  for (size_t shared_digits = 0;; a = g_utf8_next_char(a), b = g_utf8_next_char(b)) {
+  // Most of a sort's time goes into the beginnings that neighbours have in common.
+  size_t shared_digits = 0;
+  for (; *a == *b && *a != '\0' && guchar(*a) < ascii_end; ++a, ++b)
+    shared_digits = g_ascii_isdigit(*a) ? shared_digits + 1 : 0;
+
+  for (;; a = g_utf8_next_char(a), b = g_utf8_next_char(b)) {
     const gunichar first_a = first_character(a);
     const gunichar first_b = first_character(b);
     if (first_a != first_b && folded(first_a, case_sensitive) != folded(first_b, case_sensitive))

@@ -18,7 +18,9 @@ constexpr int poll_interval_ms = 200;
 constexpr gint64 notification_rest_us = 20 * G_TIME_SPAN_MILLISECOND;
 
 std::mutex engine_lock;
-std::condition_variable call_returned;
+// Never destroyed: that waits for the workers that wait on it, and an exit without a shutdown, as
+// when the display goes away, would hang.
+std::condition_variable& call_returned = *new std::condition_variable;
 GThreadPool* job_pool = nullptr;
 // GUI thread only.
 unsigned live_jobs = 0;

@@ -52,6 +52,11 @@ int FileOrder::compare(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const {
   return descending ? -compare_column(a, b) : compare_column(a, b);
 }
 
+int FileOrder::compare_by_name(const char* a, const char* b) const {
+  const int order = compare_names(a, b, case_sensitive);
+  return descending ? -order : order;
+}
+
 int FileOrder::compare_column(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const {
   if (is_natural())
     return 0;

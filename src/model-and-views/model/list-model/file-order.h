@@ -16,6 +16,8 @@ struct FileOrder {
   KorvanVfsInfo* key_of(KorvanFile* file) const;
 
   int compare(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const;
+  // The same for two files of one kind, when the column is the name.
+  int compare_by_name(const char* a, const char* b) const;
 
 private:
   int compare_column(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const;

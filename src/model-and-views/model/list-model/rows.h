@@ -63,11 +63,24 @@ private:
 template <typename Item> struct Keyed {
   const KorvanVfsInfo* key;
   Item item;
+  // At hand, since fetching the records from memory would cost more than comparing them does.
+  const char* name = key->display_name;
 };
 
 // A merge sort stays within bounds even when the locale's collation is not a strict order.
 template <typename Item> void sort_by_key(std::vector<Keyed<Item>>& items, const FileOrder& order) {
-  std::stable_sort(items.begin(), items.end(), [&](const Keyed<Item>& a, const Keyed<Item>& b) {
-    return order.compare(a.key, b.key) < 0;
+  using Entry = Keyed<Item>;
+  if (order.column != KORVAN_COLUMN_NAME)
+    return std::stable_sort(items.begin(), items.end(), [&](const Entry& a, const Entry& b) {
+      return order.compare(a.key, b.key) < 0;
+    });
+
+  const auto by_name = [&](const Entry& a, const Entry& b) {
+    return order.compare_by_name(a.name, b.name) < 0;
+  };
+  const auto files = std::stable_partition(items.begin(), items.end(), [&](const Entry& entry) {
+    return order.folders_first && is_folder(entry.key);
   });
+  std::stable_sort(items.begin(), files, by_name);
+  std::stable_sort(files, items.end(), by_name);
 }
