@@ -4,8 +4,6 @@
 #include "vfs/jobs/korvan-vfs-operations.h"
 #include "vfs/monitor/monitor-watch.h"
 
-#include <unistd.h>
-
 namespace {
 
 constexpr size_t large_file_size = size_t{1} << 30;
@@ -29,11 +27,11 @@ void make_small_files(const char* root) {
       make_file(format_text("%s/%d/%d", root, folder, file), content);
 }
 
-// Neither side should pay for writing out what the other has left in memory.
+// What a trial writes is removed before it has reached the disk, so neither side waits for the
+// other.
 Trial after(const std::function<void()>& prepare, const Trial& trial) {
   return [=] {
     prepare();
-    sync();
     return trial();
   };
 }
@@ -43,8 +41,9 @@ void compare_copies(const char* what, double bound, const char* source) {
   const auto ours = [&] {
     return korvan_vfs_copy_file(path_of(source).get(), path_of("copy").get(), nullptr);
   };
-  compare(what, bound, after(clear, [&] { return timed_job(ours); }),
-          after(clear, [&] { return timed_command({"cp", "-r", in_home(source), in_home("copy")}); }));
+  compare(what, bound, after(clear, [&] { return timed_job(ours); }), after(clear, [&] {
+            return timed_command({"cp", "-r", in_home(source), in_home("copy")});
+          }));
   clear();
 }
 
@@ -87,12 +86,16 @@ MEASURE(small_files) {
   };
   compare(
       "Count them, against du -s", 1.5, [&] { return timed_job(count); },
-      [] { return timed_command({"du", "-s", in_home("tree")}); });
+      [] {
+        return timed_command({"du", "-s", in_home("tree")});
+      });
 
   const auto fill = [] { make_small_files("doomed"); };
   const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
   compare("Delete them, against rm -r", 1.5, after(fill, [&] { return timed_job(remove); }),
-          after(fill, [] { return timed_command({"rm", "-r", in_home("doomed")}); }));
+          after(fill, [] {
+            return timed_command({"rm", "-r", in_home("doomed")});
+          }));
 }
 
 MEASURE(watched_folder) {

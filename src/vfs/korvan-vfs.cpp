@@ -10,11 +10,8 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
-#include <array>
 #include <memory>
-#include <ranges>
 
 namespace {
 
@@ -22,6 +19,10 @@ constexpr int max_idle_threads = 4;
 constexpr guint idle_thread_lifetime_ms = 10000;
 constexpr int largest_heap_block = 32 * 1024 * 1024;
 constexpr int kept_free_memory = 3 * largest_heap_block;
+constexpr int default_mapping_limit = 65536;
+constexpr size_t huge_page_size = size_t{2} * 1024 * 1024;
+// Any more would be given back to the system at once.
+constexpr size_t huge_page_room = kept_free_memory - 2 * huge_page_size;
 
 struct Services {
   Ref<KorvanVfsMonitor> monitor;
@@ -41,22 +42,18 @@ Ref<KorvanVfsMimeInfo> mime_type(const char* name) {
   return korvan_vfs_mime_database_get_info(services().mime_database, name);
 }
 
-// Stretches the heap and hands the room back to it, marked so that one page fault does for hundreds.
-// What is never touched costs nothing, and the first block stays unmarked for those who need little.
+// Stretches the heap and hands the room back to it, marked so that one page fault does for
+// hundreds. What is never touched costs nothing, and the start stays unmarked for those who need
+// little.
 void ask_for_huge_pages() {
-  constexpr size_t block_size = size_t{8} * 1024 * 1024;
-  const size_t page_size = getpagesize();
-  std::array<std::unique_ptr<void, FreedBy<g_free>>, kept_free_memory / block_size - 1> blocks;
-  for (auto& block : blocks)
-    block.reset(g_try_malloc(block_size));
+  mallopt(M_MMAP_MAX, 0);
+  const std::unique_ptr<void, FreedBy<g_free>> room(g_try_malloc(huge_page_room));
+  mallopt(M_MMAP_MAX, default_mapping_limit);
 
-  for (const auto& block : blocks | std::views::drop(1)) {
-    // From the start of its page, so that the marked stretches join up.
-    char* start = static_cast<char*>(block.get());
-    const size_t lead = reinterpret_cast<uintptr_t>(start) % page_size;
-    if (start)
-      madvise(start - lead, lead + block_size, MADV_HUGEPAGE);
-  }
+  void* start = room.get();
+  size_t size = huge_page_room;
+  if (start && std::align(huge_page_size, huge_page_size, start, size))
+    madvise(static_cast<char*>(start) + huge_page_size, size - huge_page_size, MADV_HUGEPAGE);
 }
 
 // A large folder is hundreds of thousands of small records. Fresh pages cost more than filling

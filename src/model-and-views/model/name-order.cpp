@@ -36,8 +36,6 @@ std::string_view without_leading_zeros(std::string_view digits) {
 
 // Of two spellings of one number, the one with fewer leading zeros comes first.
 int compare_numbers(std::string_view a, std::string_view b) {
-  if (a.size() == b.size())
-    return a.compare(b);
   const std::string_view value_a = without_leading_zeros(a);
   const std::string_view value_b = without_leading_zeros(b);
   if (value_a.size() != value_b.size())
@@ -58,6 +56,8 @@ int collate_first_characters(const char* a, const char* b) {
 int compare_from_difference(const char* a, const char* b, size_t shared_digits,
                             bool case_sensitive) {
   const int digits = g_ascii_isdigit(*a) + g_ascii_isdigit(*b);
+  if (digits == 2 && digits_at(a).size() == digits_at(b).size())
+    return *a < *b ? -1 : 1;
   if (digits == 2 || (digits == 1 && shared_digits > 0))
     return compare_numbers(digits_at(a - shared_digits), digits_at(b - shared_digits));
 

@@ -119,7 +119,8 @@ Rows::Permutation Rows::sort() {
   Permutation permutation;
   permutation.reserve(sorted.size());
   GSequenceIter* place = g_sequence_get_begin_iter(sequence_.get());
-  for (const auto& [key, origin] : sorted) {
+  for (const Keyed<Origin>& entry : sorted) {
+    const Origin& origin = entry.item;
     g_sequence_set(place, origin.row);
     origin.row->place = std::exchange(place, g_sequence_iter_next(place));
     permutation.push_back(origin.position);
