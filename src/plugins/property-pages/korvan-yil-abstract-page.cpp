@@ -21,11 +21,8 @@ struct KorvanYilAbstractPage::State : StateOf<KorvanYilAbstractPage> {
                               {{g_param_spec_object("file", "file", "file",
                                                     korvanx_file_info_get_type(), param_readwrite),
                                 &State::file, &State::set_file}});
-    const auto slot = static_cast<guint>(reinterpret_cast<char*>(&klass->file_changed) -
-                                         reinterpret_cast<char*>(klass));
     file_changed_signal =
-        g_signal_new("file-changed", type, G_SIGNAL_RUN_LAST, slot, nullptr, nullptr, nullptr,
-                     G_TYPE_NONE, 1, korvanx_file_info_get_type());
+        new_class_signal(klass, "file-changed", &Class::file_changed, korvanx_file_info_get_type());
   }
 
   void dispose() { set_file(nullptr); }

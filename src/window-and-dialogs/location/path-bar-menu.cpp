@@ -5,7 +5,6 @@
 #include "model-and-views/application/korvan-clipboard-manager.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/korvan-navigator.h"
-#include "vfs/mime/korvan-vfs-mime-database.h"
 #include "window-and-dialogs/dialogs/korvan-create-dialog.h"
 #include "window-and-dialogs/dialogs/properties/korvan-properties-dialog.h"
 #include "window-and-dialogs/location/places.h"
@@ -23,9 +22,14 @@ Ref<KorvanClipboardManager> clipboard_of(GtkWidget* widget) {
   return korvan_clipboard_manager_get_for_display(gtk_widget_get_display(widget));
 }
 
+void create_folder(GtkWidget* bar, KorvanFile* parent) {
+  if (const Ref<KorvanVfsPath> path = ask_for_new_folder(bar, parent))
+    korvan_application_mkdir(korvan_application_get().get(), bar, RefList<KorvanVfsPath>{path});
+}
+
 } // namespace
 
-PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down) : bar_(bar) {
+PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down) : bar_(bar), ui_(actions_, korvan_location_buttons_menus) {
   // A key that the user has given to one of these finds no menu open.
   const auto with_folder = [this](auto act) {
     return [this, act] {
@@ -46,7 +50,7 @@ PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down) : bar_(b
                                         gtk_widget_get_screen(bar));
        })},
       {create_action, nullptr, _("Create _Folder..."), nullptr, nullptr,
-       with_folder([this](KorvanFile*) { create_folder(); })},
+       with_folder([bar](KorvanFile* folder) { create_folder(bar, folder); })},
       {empty_trash_action, nullptr, _("_Empty Trash"), nullptr,
        _("Delete all files and folders in the Trash"),
        [bar] { korvan_application_empty_trash(korvan_application_get().get(), bar); }},
@@ -60,24 +64,13 @@ PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down) : bar_(b
   });
 }
 
-void PathBarMenu::set_ui_manager(GtkUIManager* manager) {
-  merged_.remove();
-  if (manager_)
-    gtk_ui_manager_remove_action_group(manager_, actions_.group());
-  manager_ = share(manager);
-  if (!manager)
-    return;
-  gtk_ui_manager_insert_action_group(manager, actions_.group(), -1);
-  merged_ = MergedUi(manager, korvan_location_buttons_menus, "KorvanLocationButtons");
-}
-
 void PathBarMenu::run(KorvanFile* folder, const GdkEventButton* press) {
-  if (!manager_ || !folder)
+  if (!ui_.manager() || !folder)
     return;
   const Ref<GtkWidget> hold = share(bar_);
   folder_ = share(folder);
   update_actions();
-  GtkWidget* menu = gtk_ui_manager_get_widget(manager_, "/location-buttons-context-menu");
+  GtkWidget* menu = gtk_ui_manager_get_widget(ui_.manager(), "/location-buttons-context-menu");
   korvan_gtk_menu_run(GTK_MENU(menu), bar_, nullptr, nullptr, press->button, press->time);
   folder_.reset();
 }
@@ -100,16 +93,4 @@ void PathBarMenu::update_actions() const {
   update_empty_trash_action(actions_[empty_trash_action], folder_);
   actions_.set_sensitive(paste_action,
                          korvan_clipboard_manager_get_can_paste(clipboard_of(bar_).get()));
-}
-
-void PathBarMenu::create_folder() const {
-  const Ref<KorvanVfsMimeInfo> type = korvan_vfs_mime_database_get_info(
-      korvan_vfs_mime_database_get_default().get(), "inode/directory");
-  const OptionalText name =
-      korvan_show_create_dialog(bar_, type, _("New Folder"), _("Create New Folder"));
-  if (!name)
-    return;
-  const Ref<KorvanVfsPath> path =
-      korvan_vfs_path_relative(korvan_file_get_path(folder_), name->c_str());
-  korvan_application_mkdir(korvan_application_get().get(), bar_, RefList<KorvanVfsPath>{path});
 }

@@ -9,20 +9,18 @@ public:
   // The bar is a KorvanNavigator.
   PathBarMenu(GtkWidget* bar, std::function<void()> go_down);
 
-  GtkUIManager* ui_manager() const { return manager_; }
-  void set_ui_manager(GtkUIManager* manager);
+  GtkUIManager* ui_manager() const { return ui_.manager(); }
+  void set_ui_manager(GtkUIManager* manager) { ui_.move_to(manager); }
 
   // Returns when the menu has closed.
   void run(KorvanFile* folder, const GdkEventButton* press);
 
 private:
   void update_actions() const;
-  void create_folder() const;
 
   GtkWidget* bar_;
   Actions actions_{"KorvanLocationButtons"};
-  Ref<GtkUIManager> manager_;
-  MergedUi merged_;
+  ComponentUi ui_;
   // The one whose menu is open.
   Ref<KorvanFile> folder_;
 };

@@ -8,17 +8,14 @@
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/location/places.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-model.h"
+#include "window-and-dialogs/side-panes/volume-commands.h"
 
 namespace {
 
 Ref<KorvanFile> mounted_folder(GtkWidget* parent, KorvanVfsVolume* volume) {
-  Error error;
-  if (!korvan_vfs_volume_is_mounted(volume) &&
-      !korvan_vfs_volume_mount(volume, gtk_widget_get_toplevel(parent), error.out())) {
-    korvan_dialogs_show_error(parent, error.get(), _("Failed to mount \"%s\""),
-                              korvan_vfs_volume_get_name(volume));
+  if (!ensure_volume_mounted(parent, volume))
     return nullptr;
-  }
+  Error error;
   KorvanVfsPath* mount_point = korvan_vfs_volume_get_mount_point(volume);
   Ref<KorvanFile> folder = mount_point ? korvan_file_get_for_path(mount_point, error.out()) : nullptr;
   if (!folder)

@@ -1,6 +1,7 @@
 #include "window-and-dialogs/renamer/renamer-list.h"
 
 #include "base/kit.h"
+#include "model-and-views/application/file-drop.h"
 #include "model-and-views/views/renderers/korvan-icon-renderer.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/tree-rows.h"
@@ -12,7 +13,7 @@ enum Target : guint { target_rows, target_uris };
 
 constexpr GtkTargetEntry targets[] = {
     target_entry("GTK_TREE_MODEL_ROW", target_rows, GTK_TARGET_SAME_WIDGET),
-    target_entry("text/uri-list", target_uris),
+    target_entry(uri_list_target, target_uris),
 };
 
 constexpr int at_the_end = -1;
@@ -47,13 +48,18 @@ GtkTreeViewColumn* old_name_column() {
   return column;
 }
 
+// Not by "weight-set", since a renderer forgets its weight whenever that is switched off.
+void mark_conflict(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* row,
+                   gpointer) {
+  const bool conflict = cell_value<bool>(model, row, KORVAN_RENAMER_MODEL_COLUMN_CONFLICT);
+  g_object_set(cell, "foreground", conflict ? "Red" : nullptr, "weight",
+               conflict ? PANGO_WEIGHT_SEMIBOLD : PANGO_WEIGHT_NORMAL, nullptr);
+}
+
 GtkTreeViewColumn* new_name_column() {
   GtkTreeViewColumn* column = new_column(_("New Name"), 75);
   GtkCellRenderer* cell = add_name_cell(column, KORVAN_RENAMER_MODEL_COLUMN_NEWNAME);
-  g_object_set(cell, "foreground", "Red", "weight", PANGO_WEIGHT_SEMIBOLD, nullptr);
-  for (const char* property : {"foreground-set", "weight-set"})
-    gtk_tree_view_column_add_attribute(column, cell, property,
-                                       KORVAN_RENAMER_MODEL_COLUMN_CONFLICT);
+  gtk_tree_view_column_set_cell_data_func(column, cell, mark_conflict, nullptr, nullptr);
   return column;
 }
 
@@ -184,13 +190,8 @@ bool RenamerList::drag_drop(GdkDragContext* context, int x, int y, guint time) {
 }
 
 bool RenamerList::insert_uris(GtkSelectionData* data, int position) {
-  const int length = vyo_compat_selection_data_get_length(data);
-  if (vyo_compat_selection_data_get_format(data) != 8 || length <= 0)
-    return false;
-
-  const std::string text(reinterpret_cast<const char*>(vyo_compat_selection_data_get_data(data)),
-                         length);
-  const RefList<KorvanVfsPath> paths = korvan_vfs_path_list_from_string(text.c_str(), nullptr);
+  const RefList<KorvanVfsPath> paths =
+      korvan_vfs_path_list_from_string(dropped_text(data).c_str(), nullptr);
   const int old_count = gtk_tree_model_iter_n_children(tree_model(), nullptr);
   for (KorvanVfsPath* path : paths) {
     const int inserted = gtk_tree_model_iter_n_children(tree_model(), nullptr) - old_count;

@@ -6,6 +6,7 @@
 #include "model-and-views/application/korvan-application.h"
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "widgets/kit/forms.h"
+#include "window-and-dialogs/side-panes/volume-commands.h"
 
 PlaceMenu::PlaceMenu(const PlaceRows& rows, Place place)
     : rows_(rows), place_(std::move(place)), view_(share(rows.widget())) {
@@ -27,9 +28,9 @@ void PlaceMenu::add_volume_items() {
   const bool mounted = korvan_vfs_volume_is_mounted(place_.volume);
   add(_("_Mount Volume"), nullptr, !mounted, [this] { rows_.ensure_mounted(place_); });
   if (korvan_vfs_volume_is_ejectable(place_.volume))
-    add(_("E_ject Volume"), nullptr, true, [this] { rows_.eject(place_); });
+    add(_("E_ject Volume"), nullptr, true, [this] { eject_volume(view_, place_.volume); });
   else
-    add(_("_Unmount Volume"), nullptr, mounted, [this] { rows_.unmount(place_); });
+    add(_("_Unmount Volume"), nullptr, mounted, [this] { unmount_volume(view_, place_.volume); });
 }
 
 void PlaceMenu::append(GtkWidget* item) {

@@ -5,24 +5,14 @@
 #include "widgets/kit/pointer.h"
 #include "widgets/kit/tree-rows.h"
 #include "widgets/vyo-binding.h"
-#include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-icon-renderer.h"
 #include "window-and-dialogs/side-panes/shown-volumes.h"
+#include "window-and-dialogs/side-panes/volume-commands.h"
 
 namespace {
 
 constexpr int cell_spacing = 2;
 constexpr guint open_button = 1;
-
-bool operate(GtkWidget* view, KorvanVfsVolume* volume,
-             bool (*operation)(KorvanVfsVolume*, GtkWidget*, GError**), const char* failure) {
-  const Ref<GtkWidget> keep = share(view);
-  Error error;
-  if (operation(volume, gtk_widget_get_ancestor(view, GTK_TYPE_WINDOW), error.out()))
-    return true;
-  korvan_dialogs_show_error(view, error.get(), failure, korvan_vfs_volume_get_name(volume));
-  return false;
-}
 
 } // namespace
 
@@ -74,16 +64,7 @@ TreePath PlaceRows::selected_row() const {
 }
 
 bool PlaceRows::ensure_mounted(const Place& place) const {
-  return !place.volume || korvan_vfs_volume_is_mounted(place.volume) ||
-         operate(widget(), place.volume, korvan_vfs_volume_mount, _("Failed to mount \"%s\""));
-}
-
-void PlaceRows::eject(const Place& place) const {
-  operate(widget(), place.volume, korvan_vfs_volume_eject, _("Failed to eject \"%s\""));
-}
-
-void PlaceRows::unmount(const Place& place) const {
-  operate(widget(), place.volume, korvan_vfs_volume_unmount, _("Failed to unmount \"%s\""));
+  return !place.volume || ensure_volume_mounted(widget(), place.volume);
 }
 
 Ref<KorvanFile> PlaceRows::mounted_folder(const Place& place) const {

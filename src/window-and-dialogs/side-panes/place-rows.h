@@ -47,10 +47,8 @@ public:
 
   void open(const Place& place) const;
   void open_in_new_window(const Place& place) const;
-  // These show a failure to the user.
+  // Shows a failure to the user.
   bool ensure_mounted(const Place& place) const;
-  void eject(const Place& place) const;
-  void unmount(const Place& place) const;
 
   // To be called after the tree view's own handlers. True when a menu was shown.
   bool button_pressed(const GdkEventButton* event);

@@ -63,8 +63,17 @@ void KorvanWindow::State::enter_folder() {
   on_current_directory += connect_signal(current_directory, "changed", [this] { update_title(); });
   on_current_directory +=
       connect_signal(current_directory, "destroy", [this] { go_to_surviving_ancestor(); });
+  follow_ancestors();
   update_title();
   gtk_widget_grab_focus(view);
+}
+
+// No monitor tells a folder that it has lost its path to a rename further up.
+void KorvanWindow::State::follow_ancestors() {
+  for (Ref<KorvanFile> above = korvan_file_get_parent(current_directory); above;
+       above = korvan_file_get_parent(above))
+    on_current_directory += connect_signal(
+        above, "renamed", [above, folder = current_directory] { korvan_file_reload(folder); });
 }
 
 void KorvanWindow::State::update_title() const {

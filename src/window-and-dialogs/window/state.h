@@ -77,6 +77,7 @@ struct KorvanWindow::State : StateOf<KorvanWindow> {
   void set_current_directory(KorvanFile* folder);
   void leave_folder();
   void enter_folder();
+  void follow_ancestors();
   void update_title() const;
   void go_to_surviving_ancestor();
   OptionalText folder_setting(KorvanMetafileKey key) const;

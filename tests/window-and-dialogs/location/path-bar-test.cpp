@@ -1,4 +1,5 @@
 #include "support/browser.h"
+#include "support/menus.h"
 #include "window-and-dialogs/location/korvan-location-button.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/path-bar-layout.h"
@@ -85,14 +86,14 @@ TEST_F(PathBar, AMiddleClickOpensAnotherWindow) {
 TEST_F(PathBar, TakesDropsAndCreatesFolders) {
   make_file("a/b/moved");
   open_window("a/b");
-  run_for(300ms);
+  ASSERT_TRUE(run_until([&] { return gtk_widget_get_mapped(button(1)); }));
   drag(on_screen(gtk_widget_get_window(gtk_bin_get_child(GTK_BIN(view()))), view()->allocation.width / 2, 30),
        centre_of(button(1)), 1, "shift");
   EXPECT_TRUE(run_until([] { return exists("a/moved") && !exists("a/b/moved"); }));
 
-  move_pointer(centre_of(button(0)));
-  Process user({"sh", "-c", "xdotool click 3 sleep 0.7 key f sleep 1 key Return"});
-  EXPECT_EQ(user.wait(), 0);
+  const MenuAnswer create("Create Folder...");
+  const DialogAnswer name(GTK_RESPONSE_OK);
+  click(centre_of(button(0)), 3);
   EXPECT_TRUE(run_until([] { return exists("a/b/New Folder"); }));
 }
 

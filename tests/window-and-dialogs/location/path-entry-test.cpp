@@ -1,4 +1,5 @@
 #include "support/browser.h"
+#include "support/menus.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
 #include "window-and-dialogs/location/path-text.h"
 
@@ -100,7 +101,8 @@ TEST_F(PathEntry, ThePopupListsFoldersFirst) {
   make_folder("d/x2");
   open_window("a");
   type_location("~/d/x");
-  run_for(600ms);
+  ASSERT_TRUE(run_until([] { return open_popup() != nullptr; }));
+  settle();
   press_keys("Down Return");
   EXPECT_EQ(text(), "~/d/x2/");
 }

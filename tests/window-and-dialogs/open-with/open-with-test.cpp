@@ -1,5 +1,6 @@
 #include "support/controls.h"
 #include "support/folder-view.h"
+#include "support/menus.h"
 #include "vfs/apps/korvan-vfs-mime-application.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
 #include "widgets/kit/forms.h"
@@ -158,14 +159,23 @@ TEST_F(OpenWith, ButtonShowsAndChangesTheDefault) {
   g_object_set(button, "file", file("a.txt").get(), nullptr);
   EXPECT_EQ(texts_in(button), "A");
 
-  Source inside;
-  inside.start_timeout(50, [] {
-    GtkWidget* menu = gtk_grab_get_current();
-    EXPECT_THAT(menu_labels(menu), ElementsAre("A", "B", "Other Application..."));
-    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), *std::next(children_of(menu).begin()), true);
-  });
-  gtk_button_pressed(GTK_BUTTON(find_widget(button, GTK_TYPE_BUTTON)));
+  GtkWidget* inner = find_widget(button, GTK_TYPE_BUTTON);
+  const MenuAnswer answer("B");
+  gtk_button_pressed(GTK_BUTTON(inner));
+  EXPECT_THAT(answer.offered(), ElementsAre("A", "B", "Other Application..."));
   EXPECT_EQ(texts_in(button), "B");
+
+  // A menu that the keyboard has opened keeps the keyboard.
+  Source user;
+  user.start_timeout(10, [] {
+    const bool is_open = open_popup() != nullptr;
+    if (is_open)
+      press_keys("Down Down Return");
+    return !is_open;
+  });
+  gtk_widget_grab_focus(inner);
+  press_keys("space");
+  EXPECT_TRUE(run_until([&] { return texts_in(button) == "A"; }));
 }
 
 } // namespace

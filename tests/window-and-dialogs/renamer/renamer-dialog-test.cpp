@@ -1,6 +1,7 @@
 #include "model-and-views/model/korvan-preferences.h"
 #include "support/controls.h"
 #include "support/display.h"
+#include "support/menus.h"
 #include "support/plugins.h"
 #include "support/test.h"
 #include "window-and-dialogs/renamer/korvan-renamer-dialog.h"
@@ -82,17 +83,7 @@ TEST_F(RenamerDialog, MovesRowsByDraggingAndRemovesThemFromTheMenu) {
   drag(on_row(2, 8), on_row(0));
   ASSERT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "a.x", "b.x"}; }, 5s));
 
-  Source answer;
-  answer.start_timeout(10, [] {
-    GtkWidget* menu = gtk_grab_get_current();
-    if (!GTK_IS_MENU(menu))
-      return true;
-    screenshot("renamer-menu");
-    for (GtkWidget* item : children_of(menu))
-      if (texts_in(item) == "Remove File")
-        gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, true);
-    return false;
-  });
+  const MenuAnswer answer("Remove File");
   click(on_row(1, 8), 3);
   EXPECT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "b.x"}; }, 5s));
 }

@@ -2,6 +2,7 @@
 #include "model-and-views/model/korvan-preferences.h"
 #include "support/browser.h"
 #include "support/display.h"
+#include "support/menus.h"
 #include "support/test.h"
 #include "support/widgets.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-view.h"
@@ -59,17 +60,8 @@ TEST_F(SidePanes, ShortcutsOpenOnAClickAndAreEditedFromTheirMenu) {
   click(row("5"));
   EXPECT_EQ(location(), "b");
 
-  {
-    Source in_menu;
-    in_menu.start_timeout(10, [&] {
-      GtkWidget* menu = gtk_window_group_get_current_grab(gtk_window_get_group(window));
-      if (!GTK_IS_MENU(menu) && !GTK_IS_MENU(gtk_grab_get_current()))
-        return true;
-      press_keys("n");
-      return false;
-    });
-    click(row("4"), 3);
-  }
+  const MenuAnswer rename("Rename Shortcut");
+  click(row("4"), 3);
   ASSERT_TRUE(run_until([&] { return GTK_IS_ENTRY(gtk_window_get_focus(window)); }));
   press_keys("x Return");
   EXPECT_TRUE(run_until(
@@ -102,6 +94,29 @@ TEST_F(SidePanes, AFolderDroppedBetweenShortcutsIsBookmarkedAndOnOneIsMoved) {
   screenshot("shortcuts-pane");
   drag(first_file(), row("4"));
   EXPECT_TRUE(run_until([] { return exists("a/folder/content") && !exists("start/folder"); }));
+}
+
+TEST_F(SidePanes, TheTreesMenuActsOnItsRow) {
+  open_with("KorvanTreePane", korvan_tree_view_get_type(), "top/middle/deep");
+  const auto choose = [&](const char* path, const char* item, const char* name) {
+    const MenuAnswer menu(item);
+    const DialogAnswer naming([name](GtkDialog* dialog) {
+      gtk_entry_set_text(GTK_ENTRY(find_widget(dialog, GTK_TYPE_ENTRY)), name);
+      gtk_dialog_response(dialog, GTK_RESPONSE_OK);
+    });
+    click(row(path), 3);
+    return menu.offered();
+  };
+
+  EXPECT_THAT(choose("0:0:0", "Create Folder...", "new"),
+              ElementsAre("Open", "Open in New Window", "Create Folder...", "Cut", "Copy", "Delete",
+                          "Rename...", "Properties..."));
+  ASSERT_TRUE(run_until([&] { return location() == "top/middle/new"; }));
+
+  // The window must not stay at a path that the rename has taken away.
+  choose("0:0", "Rename...", "other");
+  EXPECT_TRUE(exists("other/middle/new"));
+  EXPECT_EQ(korvan_window_get_current_directory(window), folder_at(g_get_home_dir()).get());
 }
 
 TEST_F(SidePanes, TheTreeOpensTakesDropsAndDeletesOnlyWhatItMay) {

@@ -54,6 +54,7 @@ struct KorvanChooserButton::State : StateOf<KorvanChooserButton> {
   Ref<KorvanVfsMimeDatabase> database = korvan_vfs_mime_database_get_default();
   Ref<KorvanFile> file;
   Connection on_file_changed;
+  bool is_choosing = false;
 
   Ref<GtkWidget> button = sink(gtk_button_new());
   GtkWidget* image = shown(gtk_image_new());
@@ -74,9 +75,9 @@ struct KorvanChooserButton::State : StateOf<KorvanChooserButton> {
     GtkWidget* arrow = shown(gtk_arrow_new(GTK_ARROW_DOWN, GTK_SHADOW_NONE));
     pack(self,
          {expanding(containing(button, hbox(3, {image, expanding(label), separator, arrow})))});
-    on_signal(button, "pressed", [this] { pressed(); });
-    // The keyboard activates a button without pressing it.
-    on_signal(button, "activate", [this] { pressed(); });
+    // The keyboard clicks a button without pressing it.
+    for (const char* signal : {"pressed", "clicked"})
+      on_signal(button, signal, [this] { offer_choice(); });
   }
 
   void dispose() { set_file(nullptr); }
@@ -110,8 +111,9 @@ struct KorvanChooserButton::State : StateOf<KorvanChooserButton> {
         korvan_vfs_mime_info_get_comment(korvan_file_get_mime_info(file)));
   }
 
-  void pressed() const {
-    if (!file)
+  void offer_choice() {
+    // Releasing the button counts as a click.
+    if (!file || std::exchange(is_choosing, true))
       return;
     const Ref<KorvanChooserButton> keep = share(self);
     if (const Ref<KorvanVfsMimeApplication> application = default_application())
@@ -119,6 +121,7 @@ struct KorvanChooserButton::State : StateOf<KorvanChooserButton> {
     else
       run_dialog();
     release_button();
+    is_choosing = false;
   }
 
   // The menu or the dialog has taken the real release away.

@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
+#include "widgets/kit/tree-rows.h"
 #include "window-and-dialogs/dialogs/open-with/application-scan.h"
 
 #include <algorithm>
@@ -114,10 +115,8 @@ KorvanVfsMimeInfo* korvan_chooser_model_get_mime_info(KorvanChooserModel* model)
 Ref<KorvanVfsMimeApplication> korvan_chooser_model_get_application(KorvanChooserModel* model,
                                                                    GtkTreeIter* iter) {
   g_return_val_if_fail(KORVAN_IS_CHOOSER_MODEL(model), nullptr);
-  KorvanVfsMimeApplication* application = nullptr;
-  gtk_tree_model_get(GTK_TREE_MODEL(model), iter, KORVAN_CHOOSER_MODEL_COLUMN_APPLICATION,
-                     &application, -1);
-  return adopt(application);
+  return cell_value<Ref<KorvanVfsMimeApplication>>(GTK_TREE_MODEL(model), iter,
+                                                   KORVAN_CHOOSER_MODEL_COLUMN_APPLICATION);
 }
 
 bool korvan_chooser_model_remove(KorvanChooserModel* model, GtkTreeIter* iter, GError** error) {

@@ -6,6 +6,7 @@
 #include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/korvan-icon-factory.h"
 #include "model-and-views/model/korvan-preferences.h"
+#include "model-and-views/model/watched-file.h"
 #include "widgets/vyo-binding.h"
 #include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
@@ -65,8 +66,7 @@ struct KorvanPropertiesDialog::State : StateOf<KorvanPropertiesDialog> {
   void release_file() {
     on_file_destroyed.disconnect();
     general->set_file(nullptr);
-    if (const Ref<KorvanFile> old_file = std::move(file))
-      korvan_file_unwatch(old_file);
+    file = {};
   }
 
   void set_file(KorvanFile* wanted) {
@@ -80,8 +80,7 @@ struct KorvanPropertiesDialog::State : StateOf<KorvanPropertiesDialog> {
   }
 
   void show_file(KorvanFile* wanted) {
-    file = share(wanted);
-    korvan_file_watch(file);
+    file = WatchedFile(wanted);
     on_file_destroyed =
         connect_signal(file, "destroy", [this] { gtk_widget_destroy(as<GtkWidget>()); });
     icon_factory = korvan_icon_factory_get_for_icon_theme(
@@ -113,7 +112,7 @@ struct KorvanPropertiesDialog::State : StateOf<KorvanPropertiesDialog> {
   }
 
   bool reload() const {
-    if (const Ref<KorvanFile> kept = file)
+    if (const Ref<KorvanFile> kept = share(file.get()))
       korvan_file_reload(kept);
     return true;
   }
@@ -125,7 +124,7 @@ struct KorvanPropertiesDialog::State : StateOf<KorvanPropertiesDialog> {
       korvan_dialogs_show_help(self, "working-with-files-and-folders", "file-properties");
   }
 
-  Ref<KorvanFile> file;
+  WatchedFile file;
   Connection on_file_destroyed;
   Ref<KorvanPreferences> preferences = korvan_preferences_get();
   Connection on_date_style;
