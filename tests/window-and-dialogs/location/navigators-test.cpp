@@ -35,7 +35,8 @@ protected:
                 folder_at(folder).get())
           << G_OBJECT_TYPE_NAME(navigator);
     if (pane()) {
-      EXPECT_TRUE(run_until([&] { return folder.ends_with(marked_in_pane()) && !marked_in_pane().empty(); }));
+      EXPECT_TRUE(run_until(
+          [&] { return folder.ends_with(marked_in_pane()) && !marked_in_pane().empty(); }));
     }
   }
 
@@ -43,7 +44,8 @@ protected:
   void type_location(const std::string& folder) const {
     if (find_widget(window, korvan_path_entry_get_type())) {
       press_keys("ctrl+l");
-      type_text("~/" + folder + "\n");
+      type_text("~/" + folder);
+      press_keys("Return");
       return;
     }
     const DialogAnswer answer([&](GtkDialog* dialog) {

@@ -60,7 +60,14 @@ TEST_F(SidePanes, ShortcutsOpenOnAClickAndAreEditedFromTheirMenu) {
   click(row("5"));
   EXPECT_EQ(location(), "b");
 
-  const MenuAnswer rename("Rename Shortcut");
+  // By a real key, since the editing must not start before the menu's grab has been reported.
+  Source user;
+  user.start_timeout(10, [] {
+    const bool is_open = open_popup() != nullptr;
+    if (is_open)
+      press_keys("n");
+    return !is_open;
+  });
   click(row("4"), 3);
   ASSERT_TRUE(run_until([&] { return GTK_IS_ENTRY(gtk_window_get_focus(window)); }));
   press_keys("x Return");
