@@ -92,18 +92,23 @@ void DesktopWindow::place(GdkRectangle wanted) const {
 }
 
 // The answer to a ping goes to the root window, where the toolkit would swallow it.
-void DesktopWindow::catch_up() const {
+bool DesktopWindow::answers_within(std::chrono::milliseconds timeout) const {
   const std::unique_ptr<Display, FreedBy<XCloseDisplay>> listener(XOpenDisplay(nullptr));
   XSelectInput(listener.get(), GDK_ROOT_WINDOW(), SubstructureNotifyMask);
   XSync(listener.get(), False);
   send_protocol(id, "_NET_WM_PING");
-  EXPECT_TRUE(run_until([&] {
+  const auto has_answered = [&] {
     XEvent answer;
     while (XCheckTypedEvent(listener.get(), ClientMessage, &answer))
       if (gulong(answer.xclient.data.l[2]) == id)
         return true;
     return false;
-  }));
+  };
+  return run_until(has_answered, timeout);
+}
+
+void DesktopWindow::catch_up() const {
+  EXPECT_TRUE(answers_within(30s));
   catch_up_with_window_manager();
 }
 

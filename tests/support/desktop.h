@@ -21,6 +21,8 @@ struct DesktopWindow {
   void catch_up() const;
   // Asks it to close, as a title bar's button would.
   void close() const;
+  // Whether its program's main loop gets round to a ping.
+  bool answers_within(std::chrono::milliseconds timeout) const;
 };
 
 // In the order in which they appeared.
