@@ -60,15 +60,10 @@ struct KorvanShortcutsView::State : StateOf<KorvanShortcutsView> {
     // The first click has opened the place already.
     if (event->type == GDK_2BUTTON_PRESS)
       return true;
-    const bool handled = tree_view_class()->button_press_event(widget(), event);
-    return rows.button_pressed(event) || handled;
+    return rows.button_press(event);
   }
 
-  bool button_release(GdkEventButton* event) {
-    const bool handled = tree_view_class()->button_release_event(widget(), event);
-    rows.button_released(event);
-    return handled;
-  }
+  bool button_release(GdkEventButton* event) { return rows.button_release(event); }
 
   bool popup_menu() const { return rows.popup_for_selection(); }
   void row_activated(GtkTreePath* row, GtkTreeViewColumn*) const { rows.open(rows.at(row)); }

@@ -218,15 +218,10 @@ struct KorvanTreeView::State : StateOf<KorvanTreeView> {
   bool button_press(GdkEventButton* event) {
     if (event->type == GDK_2BUTTON_PRESS && event->button == middle_button)
       return true;
-    const bool handled = tree_view_class()->button_press_event(widget(), event);
-    return rows.button_pressed(event) || handled;
+    return rows.button_press(event);
   }
 
-  bool button_release(GdkEventButton* event) {
-    const bool handled = tree_view_class()->button_release_event(widget(), event);
-    rows.button_released(event);
-    return handled;
-  }
+  bool button_release(GdkEventButton* event) { return rows.button_release(event); }
 
   void row_activated(GtkTreePath* row, GtkTreeViewColumn*) const {
     const Place place = rows.at(row);

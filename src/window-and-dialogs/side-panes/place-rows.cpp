@@ -14,6 +14,10 @@ namespace {
 constexpr int cell_spacing = 2;
 constexpr guint open_button = 1;
 
+GtkWidgetClass* tree_view_class() {
+  return GTK_WIDGET_CLASS(g_type_class_peek(GTK_TYPE_TREE_VIEW));
+}
+
 } // namespace
 
 PlaceRows::PlaceRows(GtkTreeView* view, Settings settings)
@@ -86,10 +90,16 @@ void PlaceRows::open_in_new_window(const Place& place) const {
                                    gtk_widget_get_screen(keep));
 }
 
-bool PlaceRows::button_pressed(const GdkEventButton* event) {
+bool PlaceRows::button_press(GdkEventButton* event) {
+  // From a row's change until the next layout the column has no width. A press would miss it, and
+  // the release would open the row that was selected before.
+  if (gtk_tree_view_column_get_width(column_) == 0)
+    gtk_container_check_resize(GTK_CONTAINER(gtk_widget_get_toplevel(widget())));
+
+  const bool handled = tree_view_class()->button_press_event(widget(), event);
   const TreePath row = row_at(int(event->x), int(event->y));
   if (!row || event->type != GDK_BUTTON_PRESS)
-    return false;
+    return handled;
 
   if (event->button == menu_button) {
     settings_.popup_menu(row.get(), event->button, event->time);
@@ -97,16 +107,18 @@ bool PlaceRows::button_pressed(const GdkEventButton* event) {
   }
   if ((event->state & gtk_accelerator_get_default_mod_mask()) == 0)
     pressed_button_ = event->button;
-  return false;
+  return handled;
 }
 
-void PlaceRows::button_released(const GdkEventButton* event) {
+bool PlaceRows::button_release(GdkEventButton* event) {
+  const bool handled = tree_view_class()->button_release_event(widget(), event);
   if (std::exchange(pressed_button_, 0) != event->button)
-    return;
+    return handled;
   if (event->button == open_button)
     open(selected());
   else if (event->button == middle_button)
     open_in_new_window(selected());
+  return handled;
 }
 
 bool PlaceRows::popup_for_selection() const {

@@ -50,9 +50,9 @@ public:
   // Shows a failure to the user.
   bool ensure_mounted(const Place& place) const;
 
-  // To be called after the tree view's own handlers. True when a menu was shown.
-  bool button_pressed(const GdkEventButton* event);
-  void button_released(const GdkEventButton* event);
+  // These run the tree view's own handlers too.
+  bool button_press(GdkEventButton* event);
+  bool button_release(GdkEventButton* event);
   void forget_press() { pressed_button_ = 0; }
   bool popup_for_selection() const;
 

@@ -78,6 +78,17 @@ TEST_F(SidePanes, ShortcutsOpenOnAClickAndAreEditedFromTheirMenu) {
   EXPECT_EQ(korvan_application_get_windows(korvan_application_get().get()).count(), 2);
 }
 
+TEST_F(SidePanes, AClickRightAfterARowHasChangedHitsItsRow) {
+  make_file(".gtk-bookmarks", bookmarks_of({"a", "b"}));
+  open_with("KorvanShortcutsPane", korvan_shortcuts_view_get_type(), "a");
+  const Connection meanwhile = connect_signal(list, "button-press-event", [this] {
+    korvan_file_changed(folder_at("a").get());
+    return false;
+  });
+  click(row("5"));
+  EXPECT_EQ(location(), "b");
+}
+
 TEST_F(SidePanes, ADraggedBookmarkLandsWhereItIsDropped) {
   make_file(".gtk-bookmarks", bookmarks_of({"a", "b", "c"}));
   open_with("KorvanShortcutsPane", korvan_shortcuts_view_get_type(), "start");
