@@ -1,6 +1,9 @@
 #include "window-and-dialogs/renamer/name-claims.h"
 
+#include <utility>
+
 bool NameClaims::add(const std::string& place, const GtkTreeIter& row, bool is_new_name) {
+  free_outdated_claim();
   Claim& claim = claims_[place];
   const bool was_contested = claim.contested();
   claim.rows.push_back(row);
@@ -31,9 +34,17 @@ void NameClaims::remove(const std::string& place, const GtkTreeIter& row, bool i
 }
 
 void NameClaims::clear() {
-  // Clearing an empty table would still wipe all its buckets, once for every row that is removed.
   if (!claims_.empty())
-    claims_.clear();
+    outdated_.push_back(std::exchange(claims_, {}));
   contested_count_ = 0;
   new_name_count_ = 0;
+}
+
+void NameClaims::free_outdated_claim() {
+  if (outdated_.empty())
+    return;
+  TextMap<Claim>& table = outdated_.back();
+  table.erase(table.begin());
+  if (table.empty())
+    outdated_.pop_back();
 }

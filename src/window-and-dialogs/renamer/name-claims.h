@@ -30,8 +30,12 @@ private:
     int new_names = 0;
   };
 
+  void free_outdated_claim();
+
   Verdict verdict_;
   TextMap<Claim> claims_;
+  // Freeing a large table at once would keep a key waiting, so each new claim frees an old one.
+  std::vector<TextMap<Claim>> outdated_;
   int contested_count_ = 0;
   int new_name_count_ = 0;
 };
