@@ -35,10 +35,11 @@ struct Goal {
   const char* keys;
 };
 
-constexpr Goal goals[] = {{"folders", 4, "Home Return"},      {"windows", 2, "ctrl+n"},
-                          {"dialogs", 3, "End alt+Return"},   {"views", 2, "ctrl+alt+d"},
-                          {"renamed", 1, "End F2"},           {"created", 1, "ctrl+shift+n"},
-                          {"copied", 1, "End ctrl+c ctrl+v"}, {"trashed", 1, "End Delete"}};
+constexpr Goal goals[] = {{"folders", 4, "Home Return"},    {"windows", 2, "ctrl+n"},
+                          {"dialogs", 3, "End alt+Return"}, {"views", 2, "ctrl+alt+d"},
+                          {"views", 2, "ctrl+alt+l"},       {"renamed", 1, "End F2"},
+                          {"created", 1, "ctrl+shift+n"},   {"copied", 1, "End ctrl+c ctrl+v"},
+                          {"trashed", 1, "End Delete"}};
 
 // What the walk can be seen to have done, on the screen and on the disk.
 class Evidence {

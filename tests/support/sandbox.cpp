@@ -53,7 +53,7 @@ void configure_sanitizers() {
   g_setenv("G_SLICE", "always-malloc", FALSE);
   // GLib has no frame pointers, so to the quick unwinder the toolkit's leaks and ours look the
   // same.
-  g_setenv("ASAN_OPTIONS", "fast_unwind_on_malloc=0:malloc_context_size=8", FALSE);
+  g_setenv("ASAN_OPTIONS", "fast_unwind_on_malloc=0:malloc_context_size=11", FALSE);
   g_setenv("UBSAN_OPTIONS", "print_stacktrace=1", FALSE);
   for (const auto& [variable, file] :
        {std::pair{"LSAN_OPTIONS", "leaks"}, {"TSAN_OPTIONS", "races"}}) {

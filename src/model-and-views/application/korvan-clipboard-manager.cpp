@@ -42,6 +42,18 @@ bool take_first_line(std::string& text, std::string_view line) {
   return found;
 }
 
+// Whoever asks for text refuses all of it if one file name is not UTF-8.
+std::string with_invalid_names_as_uris(const std::string& list) {
+  std::string text;
+  for (const std::string_view line : split(list, '\n')) {
+    std::string entry(line);
+    if (!g_utf8_validate(entry.c_str(), -1, nullptr))
+      entry = take_text(g_filename_to_uri(entry.c_str(), nullptr, nullptr));
+    text.append(text.empty() ? "" : "\n").append(entry);
+  }
+  return text;
+}
+
 // Calls `receive` once, when the clipboard's owner has answered or failed to.
 void request(GtkClipboard* clipboard, GdkAtom target,
              std::function<void(GtkSelectionData*)> receive) {
@@ -135,6 +147,8 @@ struct KorvanClipboardManager::State : StateOf<KorvanClipboardManager> {
     std::string text = korvan_vfs_path_list_to_string(paths_last_first());
     if (info == copied_files_info)
       text.insert(0, files_cutted ? cut_line : copy_line);
+    else
+      text = with_invalid_names_as_uris(text);
     gtk_selection_data_set(data, vyo_compat_selection_data_get_target(data), bits_per_unit,
                            reinterpret_cast<const guchar*>(text.data()), int(text.size()));
   }

@@ -114,7 +114,8 @@ protected:
   static GtkClipboard* clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
   static std::string offered(const char* target) {
-    const auto data = own(gtk_clipboard_wait_for_contents(clipboard(), gdk_atom_intern(target, FALSE)));
+    const auto data =
+        own(gtk_clipboard_wait_for_contents(clipboard(), gdk_atom_intern(target, FALSE)));
     return data ? std::string(reinterpret_cast<const char*>(data->data), data->length) : "<none>";
   }
 
@@ -125,15 +126,16 @@ protected:
       gtk_selection_data_set(data, data->target, 8, static_cast<guchar*>(bytes),
                              int(strlen(static_cast<char*>(bytes))));
     };
-    gtk_clipboard_set_with_data(clipboard(), &entry, 1, answer,
-                                [](GtkClipboard*, gpointer bytes) { g_free(bytes); },
-                                g_strdup(text.c_str()));
+    gtk_clipboard_set_with_data(
+        clipboard(), &entry, 1, answer, [](GtkClipboard*, gpointer bytes) { g_free(bytes); },
+        g_strdup(text.c_str()));
   }
 
   void paste(const char* folder, bool link = false) const {
     bool done = false;
-    korvan_clipboard_manager_paste_files(manager, korvan_file_get_path(folder_at(folder).get()),
-                                         nullptr, [&](auto) { done = true; }, link);
+    korvan_clipboard_manager_paste_files(
+        manager, korvan_file_get_path(folder_at(folder).get()), nullptr, [&](auto) { done = true; },
+        link);
     EXPECT_TRUE(run_until([&] { return done; }));
     finish_operations();
   }
@@ -145,6 +147,13 @@ protected:
   static constexpr const char* files_target = "x-special/gnome-copied-files";
   Ref<KorvanClipboardManager> manager;
 };
+
+TEST_F(Clipboard, OffersOnlyValidText) {
+  const Strings names = {make_file("good"), make_file("bad\xff")};
+  korvan_clipboard_manager_copy_files(manager, files_at(names));
+  EXPECT_EQ(offered("UTF8_STRING"), "file://" + in_home("bad%FF") + "\n" + names[0]);
+  EXPECT_EQ(offered(files_target), "copy\n" + names[1] + "\n" + names[0]);
+}
 
 TEST_F(Clipboard, OffersTheLatestFilesLastFirstWithoutThoseThatAreGone) {
   const Strings names = {make_file("a"), make_file("b"), make_file("c")};
