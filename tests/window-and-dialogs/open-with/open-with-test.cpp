@@ -1,5 +1,6 @@
 #include "support/controls.h"
 #include "support/folder-view.h"
+#include "support/leak-checker.h"
 #include "support/menus.h"
 #include "vfs/apps/korvan-vfs-mime-application.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
@@ -108,6 +109,8 @@ TEST_F(OpenWith, BrowsedProgramIsQuotedAndItsLauncherCanBeRemoved) {
   type_command("");
   EXPECT_FALSE(can_accept());
   {
+    // The file chooser loses the buttons of a path that it is still looking up.
+    const auto excused = excuse_leaks();
     const DialogAnswer browsing([&](GtkDialog* chooser) {
       gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), program.c_str());
       EXPECT_TRUE(run_until([&] {
