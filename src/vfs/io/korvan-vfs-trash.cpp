@@ -2,9 +2,9 @@
 
 #include "base/kit.h"
 #include "util/zelk-utils.h"
+#include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/korvan-vfs-local-info.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
-#include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/korvan-vfs.h"
 #include "vfs/system/korvan-vfs-util.h"
 
@@ -117,7 +117,8 @@ void show_original_name(KorvanVfsInfo* info) {
   std::string original;
   if (info->display_name == korvan_vfs_path_dup_display_name(info->path) &&
       _korvan_vfs_trash_read_info(info->path, &original, nullptr, nullptr))
-    _korvan_vfs_info_set_display_name(info, own(g_filename_display_basename(original.c_str())).get());
+    _korvan_vfs_info_set_display_name(info,
+                                      own(g_filename_display_basename(original.c_str())).get());
 }
 
 RefList<KorvanVfsPath> scan_root(bool follow_links, RefList<KorvanVfsPath>* directories) {
@@ -141,7 +142,8 @@ RefList<KorvanVfsPath> scan_root(bool follow_links, RefList<KorvanVfsPath>* dire
 } // namespace
 
 void _korvan_vfs_trash_init() {
-  home_trash.reset(new Trash{zelk_get_homedir(), join_path(g_get_user_data_dir(), "Trash")});
+  home_trash =
+      std::make_unique<Trash>(zelk_get_homedir(), join_path(g_get_user_data_dir(), "Trash"));
 }
 
 void _korvan_vfs_trash_shutdown() {
@@ -171,10 +173,9 @@ std::string _korvan_vfs_trash_files_dir() {
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_trash_path_new(const TrashLocation& location) {
-  const std::string relative = format_text("%u-%s/%s", location.trash_id,
-                                           location.entry_name.c_str(),
-                                           location.relative_path.c_str());
-  return _korvan_vfs_path_new_relative(korvan_vfs_path_get_for_trash().get(), relative.c_str());
+  const std::string relative = format_text(
+      "%u-%s/%s", location.trash_id, location.entry_name.c_str(), location.relative_path.c_str());
+  return _korvan_vfs_path_new_relative(korvan_vfs_path_get_for_trash().get(), relative);
 }
 
 std::optional<TrashLocation> _korvan_vfs_trash_path_parse(KorvanVfsPath* path, GError** error) {

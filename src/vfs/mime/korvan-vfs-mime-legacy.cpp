@@ -97,7 +97,8 @@ public:
   MagicMatch lookup_data(std::string_view data) const override { return magic_.lookup(data); }
 
   const char* lookup_literal(const char* name) const override {
-    return as_given_or_lower_cased(name, [&](const char* key) { return find_type(literals_, key); });
+    return as_given_or_lower_cased(name,
+                                   [&](const char* key) { return find_type(literals_, key); });
   }
 
   const char* lookup_suffix(const char* suffix, bool ignore_case) const override {
@@ -105,7 +106,7 @@ public:
   }
 
   const char* lookup_glob(const char* name) const override {
-    return as_given_or_lower_cased(name, [&](std::string_view candidate) -> const char* {
+    return as_given_or_lower_cased(name, [&](const char* candidate) -> const char* {
       for (const Glob& glob : globs_)
         if (glob.matches(candidate))
           return glob.type.c_str();
@@ -117,7 +118,8 @@ public:
 
   size_t get_parents(const char* type, std::span<const char*> parents) const override {
     const auto entry = parents_.find(type);
-    const size_t count = entry == parents_.end() ? 0 : std::min(entry->second.size(), parents.size());
+    const size_t count =
+        entry == parents_.end() ? 0 : std::min(entry->second.size(), parents.size());
     for (size_t i = 0; i < count; ++i)
       parents[i] = entry->second[i].c_str();
     return count;
