@@ -168,6 +168,12 @@ protected:
 
 private:
   static void furnish_sandbox() {
+    // A tree view drops a copy of its cursor's path on keys that do not apply to the row. Only here
+    // is that excused, since the same name would cover our own copies.
+    const std::string suppressions = in_sandbox("leaks.supp");
+    if (exists(suppressions))
+      make_file(suppressions, content_of(suppressions) + "leak:^gtk_tree_path_copy$\n");
+
     // Out of the walk's reach, or it would delete its own settings.
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
       g_setenv(variable, make_folder(in_sandbox(variable)).c_str(), TRUE);

@@ -131,10 +131,8 @@ void RandomUser::change_view() {
                       "ctrl+minus", "ctrl+equal", "ctrl+h", "ctrl+b", "ctrl+t"}));
 }
 
-// No key that expands a row: on one without children the toolkit leaks a tree path, and to excuse
-// that would excuse our own.
 void RandomUser::select() {
-  press(dice_.one_of({"ctrl+a", "Home shift+Down shift+Down", "End shift+Up", "Next", "ctrl+space",
+  press(dice_.one_of({"ctrl+a", "Home shift+Down shift+Right", "End shift+Up", "Next", "ctrl+space",
                       "n o Down Escape", "ctrl+s", "Tab Down"}));
 }
 
