@@ -11,6 +11,7 @@
 #include "vfs/korvan-vfs.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
 #include "vfs/system/korvan-vfs-internal-command.h"
+#include "widgets/kit/vanished-windows.h"
 #include "widgets/vyo-utils.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 #include "window-and-dialogs/dialogs/korvan-preferences-dialog.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
 
+  tolerate_vanished_windows();
   korvan_icon_theme_init();
   korvan_g_initialize_transformations();
   register_builtin_plugins();

@@ -1,5 +1,6 @@
 #include "support/controls.h"
 #include "support/display.h"
+#include "support/leak-checker.h"
 #include "support/test.h"
 #include "support/widgets.h"
 #include "widgets/icon-chooser/vyo-icon-chooser-dialog.h"
@@ -28,7 +29,8 @@ TEST(WrapTable, AsksForTheRowsThatItsWidthNeeds) {
   const struct {
     int children, width, height;
     GdkPoint last;
-  } cases[] = {{7, 130, 100, {0, 70}}, {6, 170, 65, {42, 35}}, {2, 170, 30, {42, 0}}, {2, 10, 65, {0, 35}}};
+  } cases[] = {
+      {7, 130, 100, {0, 70}}, {6, 170, 65, {42, 35}}, {2, 170, 30, {42, 0}}, {2, 10, 65, {0, 35}}};
 
   for (const auto& [children, width, height, last] : cases) {
     const ScopedWidget table(vyo_wrap_table_new(true));
@@ -47,15 +49,18 @@ TEST(WrapTable, AsksForTheRowsThatItsWidthNeeds) {
     gtk_widget_size_request(table.get(), &request);
     gtk_widget_size_allocate(table.get(), &area);
     const GtkAllocation place = vyo_compat_widget_get_allocation(child);
-    EXPECT_EQ(std::tuple(request.height, place.x, place.y), std::tuple(height, last.x, last.y)) << children << " in " << width;
+    EXPECT_EQ(std::tuple(request.height, place.x, place.y), std::tuple(height, last.x, last.y))
+        << children << " in " << width;
   }
 }
 
 TEST(TitledDialog, MirrorsItsTitleAndClosesOnControlW) {
   start_window_manager();
-  const ScopedWidget dialog(zelk_titled_dialog_new_with_buttons("Before", nullptr, GTK_DIALOG_NO_SEPARATOR, "_Done", 7, nullptr));
+  const ScopedWidget dialog(zelk_titled_dialog_new_with_buttons(
+      "Before", nullptr, GTK_DIALOG_NO_SEPARATOR, "_Done", 7, nullptr));
   ZelkHeading* heading = ZELK_HEADING(find_widget(dialog.get(), zelk_heading_get_type()));
-  g_object_set(dialog.get(), "title", "After", "subtitle", "Below", "icon-name", "document-open", nullptr);
+  g_object_set(dialog.get(), "title", "After", "subtitle", "Below", "icon-name", "document-open",
+               nullptr);
   {
     const ExpectedLog refusal("g_utf8_validate");
     zelk_heading_set_title(heading, "\xff");
@@ -80,10 +85,12 @@ TEST(ThumbnailPreview, DescribesFilesAndFramesOpaquePictures) {
   };
   const auto width_shown = [&](const std::string& file) {
     show("file://" + file);
-    return size_of(gtk_image_get_pixbuf(GTK_IMAGE(find_widget(preview.get(), GTK_TYPE_IMAGE)))).width;
+    return size_of(gtk_image_get_pixbuf(GTK_IMAGE(find_widget(preview.get(), GTK_TYPE_IMAGE))))
+        .width;
   };
 
-  EXPECT_THAT(show("file://" + make_file("text", std::string(1025, 'x'))), HasSubstr("text\n1.0 kB"));
+  EXPECT_THAT(show("file://" + make_file("text", std::string(1025, 'x'))),
+              HasSubstr("text\n1.0 kB"));
   EXPECT_THAT(show("file:///dev/null"), HasSubstr("null\nCharacter Device"));
   EXPECT_THAT(show("sftp://host/far.png"), HasSubstr("far.png"));
   EXPECT_EQ(width_shown(make_picture("opaque.png", 400, 300)), 128 + 3 + 6);
@@ -95,8 +102,11 @@ TEST(ThumbnailPreview, DescribesFilesAndFramesOpaquePictures) {
 
 TEST(IconChooser, FindsThePageOfANameOrAFile) {
   start_window_manager();
+  // The file chooser loses the buttons of a path that it is still looking up.
+  const auto excused = excuse_leaks();
   g_object_set(gtk_settings_get_default(), "gtk-icon-theme-name", "gnome", nullptr);
-  const ScopedWidget dialog(vyo_icon_chooser_dialog_new("Icons", nullptr, "_Take", GTK_RESPONSE_ACCEPT, nullptr));
+  const ScopedWidget dialog(
+      vyo_icon_chooser_dialog_new("Icons", nullptr, "_Take", GTK_RESPONSE_ACCEPT, nullptr));
   VyoIconChooserDialog* chooser = VYO_ICON_CHOOSER_DIALOG(dialog.get());
   GtkWidget* pages = control(chooser, "Select icon from:");
   GtkWidget* take = gtk_dialog_get_widget_for_response(chooser, GTK_RESPONSE_ACCEPT);

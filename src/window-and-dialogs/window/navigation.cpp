@@ -132,8 +132,10 @@ void KorvanWindow::State::open_templates() const {
 }
 
 void KorvanWindow::State::open_location(const char* initial_text) {
+  // A narrow toolbar hides what it has no room for.
   for (GtkWidget* selector : location_selectors)
-    if (selector && korvan_location_bar_accept_focus(KORVAN_LOCATION_BAR(selector), initial_text))
+    if (selector && vyo_compat_widget_get_mapped(selector) &&
+        korvan_location_bar_accept_focus(KORVAN_LOCATION_BAR(selector), initial_text))
       return;
   run_location_dialog(initial_text);
 }

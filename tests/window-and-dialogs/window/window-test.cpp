@@ -225,8 +225,8 @@ TEST_F(Window, StatusbarShowsTheViewsTextUnderAMenuTooltip) {
 TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
   korvan_preferences_set_value("last-view", "KorvanDetailsView");
   korvan_window_request_desktop();
-  window = KORVAN_WINDOW(
-      korvan_application_open_window(korvan_application_get().get(), folder_at("a").get(), nullptr));
+  window = KORVAN_WINDOW(korvan_application_open_window(korvan_application_get().get(),
+                                                        folder_at("a").get(), nullptr));
   EXPECT_EQ(gtk_window_get_type_hint(window), GDK_WINDOW_TYPE_HINT_DESKTOP);
   EXPECT_EQ(view_type(), "KorvanIconView");
   EXPECT_EQ(find_widget(window, GTK_TYPE_MENU_BAR), nullptr);
@@ -254,6 +254,19 @@ TEST_F(Window, ClosingLetsGoOfEverythingEvenUnderItsOwnDialog) {
   EXPECT_FALSE(window);
   EXPECT_FALSE(manager);
   EXPECT_FALSE(folder);
+}
+
+TEST_F(Window, ADialogAsksForTheLocationWhenTheToolbarHasNoRoomForTheEntry) {
+  g_object_set(korvan_preferences_get().get(), "show-toolbar", TRUE, "last-window-width", 240,
+               nullptr);
+  make_folder("elsewhere");
+  open_window("start");
+  const DialogAnswer typing([](GtkDialog* dialog) {
+    gtk_entry_set_text(GTK_ENTRY(find_widget(dialog, GTK_TYPE_ENTRY)), "~/elsewhere/");
+    gtk_dialog_response(dialog, GTK_RESPONSE_ACCEPT);
+  });
+  activate("open-location");
+  EXPECT_EQ(location(), "elsewhere");
 }
 
 } // namespace
