@@ -4,6 +4,7 @@
 #include "widgets/kit/pointer.h"
 #include "widgets/vyo-compat.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -26,6 +27,7 @@ struct VyoTreeView::State : StateOf<VyoTreeView> {
   bool button_release(GdkEventButton* event);
   void finish_click(GdkEventButton* event, bool banding);
   bool motion_notify(GdkEventMotion* event);
+  bool band_may_start() const;
   bool leave_notify(GdkEventCrossing* event);
   void drag_begin(GdkDragContext* context);
   bool move_cursor(GtkMovementStep step, int count);
@@ -192,7 +194,16 @@ bool State::motion_notify(GdkEventMotion* event) {
       hover_over(row_at(event->x, event->y), event->state);
     }
   }
+  if (no_dragging && !band_may_start())
+    return true;
   return parent_class<GtkWidgetClass>()->motion_notify_event(as<GtkWidget>(), event);
+}
+
+// The toolkit's band never finds its end if the pointer is below the last row when it starts.
+bool State::band_may_start() const {
+  int y = 0;
+  gdk_window_get_pointer(gtk_tree_view_get_bin_window(self), nullptr, &y, nullptr);
+  return gtk_tree_view_is_rubber_banding_active(self) || row_at(0, std::max(y, 0));
 }
 
 bool State::leave_notify(GdkEventCrossing* event) {

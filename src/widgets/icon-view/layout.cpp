@@ -17,8 +17,10 @@ void State::invalidate_sizes() {
 }
 
 void State::queue_layout() {
+  scrollbar_hold.release();
   if (!layout_timer.active())
-    layout_timer.start_timeout(layout_delay_ms, [this] { layout(); }, G_PRIORITY_DEFAULT_IDLE);
+    layout_timer.start_timeout(
+        layout_delay_ms, [this] { layout(); }, G_PRIORITY_DEFAULT_IDLE);
 }
 
 // For what cannot be done without knowing where every item is.
@@ -60,8 +62,8 @@ void State::lay_out_keeping(const std::optional<Anchor>& anchor, bool stay_at_en
   grid.lay_out(grid_settings());
   if (const Size size = bin_window_size(); bin_window)
     gdk_window_resize(bin_window, size.width, size.height);
-  horizontal.set_content_size(grid.size().width);
-  vertical.set_content_size(grid.size().height);
+  horizontal.set_content_size(content_size().width);
+  vertical.set_content_size(content_size().height);
 
   const Adjustment& adjustment = main_adjustment();
   if (stay_at_end) {
@@ -92,7 +94,8 @@ GridSettings State::grid_settings() const {
 
 Size State::bin_window_size() const {
   const Rect visible = visible_area();
-  return {std::max(grid.size().width, visible.width), std::max(grid.size().height, visible.height)};
+  return {std::max(content_size().width, visible.width),
+          std::max(content_size().height, visible.height)};
 }
 
 void State::size_request(GtkRequisition* requisition) const {
@@ -114,8 +117,9 @@ void State::size_allocate(GtkAllocation* allocation) {
       gdk_window_move_resize(window, x, y, width, height);
   }
 
-  horizontal.set_page(allocation->width, grid.size().width);
-  vertical.set_page(allocation->height, grid.size().height);
+  scrollbar_hold.allocated({allocation->width, allocation->height});
+  horizontal.set_page(allocation->width, content_size().width);
+  vertical.set_page(allocation->height, content_size().height);
   layout();
 }
 

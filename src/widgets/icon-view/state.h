@@ -6,6 +6,7 @@
 #include "widgets/icon-view/drag-and-drop.h"
 #include "widgets/icon-view/editor.h"
 #include "widgets/icon-view/rubber-band.h"
+#include "widgets/icon-view/scrollbar-hold.h"
 #include "widgets/icon-view/search.h"
 #include "widgets/vyo-compat.h"
 
@@ -114,6 +115,7 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   void layout();
   void lay_out_keeping(const std::optional<icon_view::Anchor>& anchor, bool stay_at_end);
   icon_view::GridSettings grid_settings() const;
+  icon_view::Size content_size() const { return scrollbar_hold.applied_to(grid.size()); }
   icon_view::Size bin_window_size() const;
   void size_request(GtkRequisition* requisition) const;
   void size_allocate(GtkAllocation* allocation);
@@ -150,7 +152,8 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   Ref<GdkPixmap> create_drag_icon(int item);
   void queue_draw_item(int item) const;
 
-  // selection.cpp. Those that return whether the selection changed leave it to the caller to say so.
+  // selection.cpp. Those that return whether the selection changed leave it to the caller to say
+  // so.
   bool set_selected(int item, bool selected);
   bool unselect_all_internal();
   bool select_range(int a, int b);
@@ -221,6 +224,7 @@ struct VyoIconView::State : StateOf<VyoIconView> {
 
   icon_view::Grid grid;
   Source layout_timer;
+  icon_view::ScrollbarHold scrollbar_hold;
   bool laying_out = false;
   Source measuring_idle;
   int next_to_measure = 0;

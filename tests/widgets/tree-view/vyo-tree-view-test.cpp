@@ -90,6 +90,14 @@ TEST_F(TreeView, DragsTheSelectionAndDrawsARubberBandElsewhere) {
   EXPECT_TRUE(run_until([&] { return gtk_tree_view_get_rubber_banding(view); }));
 }
 
+TEST_F(TreeView, ARubberBandMayLeapBelowTheLastRow) {
+  move_pointer(spot(5));
+  xdotool({"mousedown", "1"});
+  move_pointer({spot(5).x, spot(5).y + 100});
+  xdotool({"mouseup", "1"});
+  EXPECT_THAT(selection(), ElementsAre(5));
+}
+
 TEST_F(TreeView, WhoeverAnswersADoubleClickCanChangeTheSelection) {
   Rows chosen;
   on_signal(view, "row-activated", [&] {

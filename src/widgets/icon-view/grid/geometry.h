@@ -23,6 +23,8 @@ struct Size {
     width = std::max(width, other.width);
     height = std::max(height, other.height);
   }
+
+  bool operator==(const Size&) const = default;
 };
 
 struct Rect {
