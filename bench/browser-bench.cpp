@@ -39,7 +39,8 @@ public:
   void ping(Window window) const {
     const Atom protocols = XInternAtom(display(), "WM_PROTOCOLS", False);
     XEvent event{};
-    event.xclient = {.type = ClientMessage, .window = window, .message_type = protocols, .format = 32};
+    event.xclient = {
+        .type = ClientMessage, .window = window, .message_type = protocols, .format = 32};
     event.xclient.data.l[0] = long(XInternAtom(display(), "_NET_WM_PING", False));
     event.xclient.data.l[2] = long(window);
     XSendEvent(display(), window, False, NoEventMask, &event);
@@ -91,7 +92,8 @@ Seconds longest_stall(const Observer& observer, Window window, pid_t process) {
 
 enum class Afterwards { quit, leave_alone, scroll };
 
-Run observe(const std::string& program, const std::string& folder, Afterwards afterwards = Afterwards::quit) {
+Run observe(const std::string& program, const std::string& folder,
+            Afterwards afterwards = Afterwards::quit) {
   start_window_manager();
   while (!desktop_windows().empty())
     std::this_thread::sleep_for(10ms);
@@ -152,8 +154,9 @@ MEASURE(large_folder) {
   for (const auto& [name, settings] : layouts) {
     write_settings(settings);
     const Run run = observe(sorbanel_executable(), folder, Afterwards::leave_alone);
-    compare(format_text("%s, 100,000 files: start, against bare", name), 0.1,
-            [&] { return observe(sorbanel_executable(), folder).start; }, [&] { return bare; }, 3);
+    compare(
+        format_text("%s, 100,000 files: start, against bare", name), 0.1,
+        [&] { return observe(sorbanel_executable(), folder).start; }, [&] { return bare; }, 3);
     report_ratio(format_text("%s: longest stall, against bare start", name), 0.01,
                  run.longest_stall, bare);
     report_figure(format_text("%s: peak memory", name), 120, run.peak_mebibytes, "MiB");
@@ -163,8 +166,9 @@ MEASURE(large_folder) {
     write_settings(settings);
     return observe(sorbanel_executable(), folder).start;
   };
-  compare("Start with the path entry, against the path bar", 2,
-          [&] { return start_with(path_entry); }, [&] { return start_with(icons); }, 3);
+  compare(
+      "Start with the path entry, against the path bar", 2, [&] { return start_with(path_entry); },
+      [&] { return start_with(icons); }, 3);
 }
 
 MEASURE(scrolling_pictures) {

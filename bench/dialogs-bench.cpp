@@ -37,10 +37,12 @@ void check_background_work(const char* what, GtkWidget* (*new_dialog)(), KorvanF
 MEASURE(counting) {
   start_model();
   const Ref<KorvanFile> folder = file_at(make_large_folder("large", 100'000));
-  check_background_work("Properties of a folder of 100,000 files", korvan_properties_dialog_new, folder,
-                        [](GtkWidget* dialog) {
-                          return shown_text(find_widget(dialog, korvan_size_label_get_type())).find("100000 items") != std::string::npos;
-                        });
+  check_background_work(
+      "Properties of a folder of 100,000 files", korvan_properties_dialog_new, folder,
+      [](GtkWidget* dialog) {
+        return shown_text(find_widget(dialog, korvan_size_label_get_type())).find("100000 items") !=
+               std::string::npos;
+      });
 }
 
 MEASURE(applications) {
@@ -48,11 +50,13 @@ MEASURE(applications) {
   for (int i = 0; i < application_count; ++i)
     make_file(format_text("%s/applications/editor-%d.desktop", g_get_user_data_dir(), i),
               format_text("[Desktop Entry]\nType=Application\nName=Editor %d\nExec=true %%f\n"
-                          "Icon=gtk-edit\nMimeType=text/x-kind-%d;\n", i, i));
+                          "Icon=gtk-edit\nMimeType=text/x-kind-%d;\n",
+                          i, i));
   const Ref<KorvanFile> file = file_at(make_file("letter.txt", "Dear all"));
-  check_background_work("Open With, 1,000 applications", korvan_chooser_dialog_new, file,
-                        [](GtkWidget* dialog) {
-                          GtkTreeView* list = GTK_TREE_VIEW(find_widget(dialog, GTK_TYPE_TREE_VIEW));
-                          return !korvan_chooser_model_get_loading(KORVAN_CHOOSER_MODEL(gtk_tree_view_get_model(list)));
-                        });
+  check_background_work(
+      "Open With, 1,000 applications", korvan_chooser_dialog_new, file, [](GtkWidget* dialog) {
+        GtkTreeView* list = GTK_TREE_VIEW(find_widget(dialog, GTK_TYPE_TREE_VIEW));
+        return !korvan_chooser_model_get_loading(
+            KORVAN_CHOOSER_MODEL(gtk_tree_view_get_model(list)));
+      });
 }

@@ -12,7 +12,8 @@ static Seconds expand_row(int subfolders) {
     make_folder(format_text("%s/folder %d", folder.c_str(), i));
 
   GtkWidget* view = shown(korvan_tree_view_new());
-  const ScopedWidget window(containing(gtk_window_new(GTK_WINDOW_TOPLEVEL), scrolled(view, GTK_SHADOW_IN)));
+  const ScopedWidget window(
+      containing(gtk_window_new(GTK_WINDOW_TOPLEVEL), scrolled(view, GTK_SHADOW_IN)));
   korvan_navigator_set_current_directory(KORVAN_NAVIGATOR(view), file_at(folder).get());
   show_window(window.get());
 

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   JpegFile file = JpegFile::in_memory(input);
   read_jpeg_image_info(file);
   const JpegPreview preview = find_jpeg_preview(file, true);
-  if (preview.orientation < 1 || preview.orientation > 8 || input.find(preview.data) == std::string::npos)
+  if (preview.orientation < 1 || preview.orientation > 8 ||
+      input.find(preview.data) == std::string::npos)
     abort();
   return 0;
 }

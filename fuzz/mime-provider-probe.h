@@ -6,7 +6,8 @@
 #include <array>
 
 inline void probe(const KorvanVfsMimeProvider& provider, std::string_view data) {
-  std::string answers = provider.get_stop_characters() + std::to_string(provider.get_max_buffer_extents());
+  std::string answers =
+      provider.get_stop_characters() + std::to_string(provider.get_max_buffer_extents());
   for (const std::string_view sample : {data.substr(0, 256), std::string_view("PK12")})
     answers += or_empty(provider.lookup_data(sample).type);
   for (const char* name : {"a/b", "core", ".gz", ".GZ", "Größe.tar.gz~"})

@@ -70,7 +70,8 @@ void check_scaling(const std::string& what, const std::function<Seconds(int coun
       [&] { return trial(large_count); }, [&] { return trial(small_count); }, runs);
 }
 
-void check_scaling_of_steps(const std::string& what, const std::function<StepTimes(int count)>& trial) {
+void check_scaling_of_steps(const std::string& what,
+                            const std::function<StepTimes(int count)>& trial) {
   constexpr int large_count = 100'000;
   constexpr int small_count = large_count / 10;
   const StepTimes first = trial(small_count);
@@ -78,7 +79,8 @@ void check_scaling_of_steps(const std::string& what, const std::function<StepTim
   const StepTimes large = trial(large_count);
   const StepTimes third = trial(small_count);
   for (size_t step = 0; step < large.size(); ++step)
-    report_ratio(format_text("%s: %s, %d against %d", what.c_str(), large[step].first.c_str(), large_count, small_count),
+    report_ratio(format_text("%s: %s, %d against %d", what.c_str(), large[step].first.c_str(),
+                             large_count, small_count),
                  near_linear, large[step].second,
                  median({first[step].second, second[step].second, third[step].second}));
 }

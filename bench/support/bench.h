@@ -22,7 +22,8 @@ Seconds timed(const std::function<void()>& work);
 Seconds timed_command(const Strings& command);
 
 // The medians of alternating runs; `ours` should take at most `bound` times as long as `theirs`.
-void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs, int runs = 5);
+void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs,
+             int runs = 5);
 
 // Ten times the input should take at most 15 times as long.
 void check_scaling(const std::string& what, const std::function<Seconds(int count)>& trial,
@@ -31,7 +32,8 @@ void check_scaling(const std::string& what, const std::function<Seconds(int coun
 // The same for several steps that follow from one costly preparation. Only the small input, whose
 // times are the more easily disturbed, is tried repeatedly.
 using StepTimes = std::vector<std::pair<std::string, Seconds>>;
-void check_scaling_of_steps(const std::string& what, const std::function<StepTimes(int count)>& trial);
+void check_scaling_of_steps(const std::string& what,
+                            const std::function<StepTimes(int count)>& trial);
 
 // How long the main loop has left a key waiting, at worst, since this was made.
 class StallMeter {

@@ -83,7 +83,8 @@ class Canvas {
 public:
   explicit Canvas(int size)
       : size_{3 * size, 3 * size / 2}, pen_(size / 2), baseline_(size),
-        pixbuf_(adopt(gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, CHAR_BIT, size_.width, size_.height))) {
+        pixbuf_(
+            adopt(gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, CHAR_BIT, size_.width, size_.height))) {
     if (pixbuf_)
       gdk_pixbuf_fill(pixbuf_, G_MAXUINT32);
   }
@@ -147,7 +148,8 @@ bool draw_sample(const char* font_file, int size, Canvas& canvas, GError** error
   if (!check(FT_Init_FreeType(out(library)), "Could not initialize freetype", error))
     return false;
   Owned<FT_FaceRec> font;
-  if (!check(FT_New_Face(library.get(), font_file, 0, out(font)), "Could not open the input file", error))
+  if (!check(FT_New_Face(library.get(), font_file, 0, out(font)), "Could not open the input file",
+             error))
     return false;
 
   FT_Face face = font.get();
@@ -155,8 +157,10 @@ bool draw_sample(const char* font_file, int size, Canvas& canvas, GError** error
       !check(select_latin_map(face), "Could not set the character map", error))
     return false;
   for (const char letter : {'A', 'a'}) {
-    if (!check(FT_Load_Glyph(face, glyph_for(face, letter), FT_LOAD_DEFAULT), "Could not load glyph", error) ||
-        !check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), "Could not render glyph", error))
+    if (!check(FT_Load_Glyph(face, glyph_for(face, letter), FT_LOAD_DEFAULT),
+               "Could not load glyph", error) ||
+        !check(FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL), "Could not render glyph",
+               error))
       return false;
     canvas.draw(face->glyph);
   }

@@ -81,5 +81,6 @@ int pixbuf_thumbnailer_main(int argc, char** argv) {
     g_printerr("%s: Invalid size %ldx%ld.\n", request.program, request.width, request.height);
     return EXIT_FAILURE;
   }
-  return write_jpeg_thumbnail(request) || write_png_thumbnail(request) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return write_jpeg_thumbnail(request) || write_png_thumbnail(request) ? EXIT_SUCCESS
+                                                                       : EXIT_FAILURE;
 }

@@ -6,7 +6,8 @@
 
 struct BoundProperty {
   BoundProperty(gpointer owner, const char* name)
-      : object(G_OBJECT(owner)), spec(g_object_class_find_property(G_OBJECT_GET_CLASS(owner), name)) {}
+      : object(G_OBJECT(owner)),
+        spec(g_object_class_find_property(G_OBJECT_GET_CLASS(owner), name)) {}
 
   GObject* object;
   GParamSpec* spec;
@@ -14,7 +15,7 @@ struct BoundProperty {
 };
 
 static void vyo_bind_properties_transfer(const BoundProperty& source, const BoundProperty& target,
-                                  VyoBindingTransform transform, gpointer user_data) {
+                                         VyoBindingTransform transform, gpointer user_data) {
   const Value source_value = property_value(source.object, source.spec->name);
   Value target_value(target.spec->value_type);
 
@@ -30,8 +31,10 @@ static void vyo_bind_properties_transfer(const BoundProperty& source, const Boun
 
 // Owns itself until it is unbound. A transfer shares that ownership, since it may end the binding.
 struct VyoBinding : std::enable_shared_from_this<VyoBinding> {
-  VyoBinding(BoundProperty first_property, BoundProperty second_property, GDestroyNotify destroy, gpointer data)
-      : first(std::move(first_property)), second(std::move(second_property)), destroy_notify(destroy), user_data(data) {
+  VyoBinding(BoundProperty first_property, BoundProperty second_property, GDestroyNotify destroy,
+             gpointer data)
+      : first(std::move(first_property)), second(std::move(second_property)),
+        destroy_notify(destroy), user_data(data) {
     for (GObject* object : objects())
       g_object_weak_ref(object, object_gone, this);
   }
@@ -48,10 +51,11 @@ struct VyoBinding : std::enable_shared_from_this<VyoBinding> {
 
   void follow(BoundProperty& source, BoundProperty& target, VyoBindingTransform transform) {
     const std::string signal = std::string("notify::") + source.spec->name;
-    source.on_notify = connect_signal(source.object, signal.c_str(), [this, &source, &target, transform] {
-      const auto keep = shared_from_this();
-      vyo_bind_properties_transfer(source, target, transform, user_data);
-    });
+    source.on_notify =
+        connect_signal(source.object, signal.c_str(), [this, &source, &target, transform] {
+          const auto keep = shared_from_this();
+          vyo_bind_properties_transfer(source, target, transform, user_data);
+        });
   }
 
   static void object_gone(gpointer binding, GObject* object) {
@@ -82,8 +86,10 @@ struct VyoMutualBinding : VyoBinding {
 };
 
 template <typename Binding>
-static Binding* new_binding(BoundProperty first, BoundProperty second, GDestroyNotify destroy_notify, gpointer user_data) {
-  const auto binding = std::make_shared<Binding>(std::move(first), std::move(second), destroy_notify, user_data);
+static Binding* new_binding(BoundProperty first, BoundProperty second,
+                            GDestroyNotify destroy_notify, gpointer user_data) {
+  const auto binding =
+      std::make_shared<Binding>(std::move(first), std::move(second), destroy_notify, user_data);
   binding->while_bound = binding;
   return binding.get();
 }
@@ -95,19 +101,26 @@ bool vyo_binding_transform_negate(const GValue* src_value, GValue* dst_value, gp
   return true;
 }
 
-VyoBinding* vyo_binding_new(gpointer src_object, const char* src_property, gpointer dst_object, const char* dst_property) {
-  return vyo_binding_new_full(src_object, src_property, dst_object, dst_property, nullptr, nullptr, nullptr);
+VyoBinding* vyo_binding_new(gpointer src_object, const char* src_property, gpointer dst_object,
+                            const char* dst_property) {
+  return vyo_binding_new_full(src_object, src_property, dst_object, dst_property, nullptr, nullptr,
+                              nullptr);
 }
 
-VyoBinding* vyo_binding_new_with_negation(gpointer src_object, const char* src_property, gpointer dst_object, const char* dst_property) {
-  return vyo_binding_new_full(src_object, src_property, dst_object, dst_property, vyo_binding_transform_negate, nullptr, nullptr);
+VyoBinding* vyo_binding_new_with_negation(gpointer src_object, const char* src_property,
+                                          gpointer dst_object, const char* dst_property) {
+  return vyo_binding_new_full(src_object, src_property, dst_object, dst_property,
+                              vyo_binding_transform_negate, nullptr, nullptr);
 }
 
-VyoBinding* vyo_binding_new_full(gpointer src_object, const char* src_property, gpointer dst_object, const char* dst_property, VyoBindingTransform transform, GDestroyNotify destroy_notify, gpointer user_data) {
+VyoBinding* vyo_binding_new_full(gpointer src_object, const char* src_property, gpointer dst_object,
+                                 const char* dst_property, VyoBindingTransform transform,
+                                 GDestroyNotify destroy_notify, gpointer user_data) {
   g_return_val_if_fail(G_IS_OBJECT(src_object), nullptr);
   g_return_val_if_fail(G_IS_OBJECT(dst_object), nullptr);
 
-  auto* binding = new_binding<VyoBinding>({src_object, src_property}, {dst_object, dst_property}, destroy_notify, user_data);
+  auto* binding = new_binding<VyoBinding>({src_object, src_property}, {dst_object, dst_property},
+                                          destroy_notify, user_data);
   binding->start(transform);
   return binding;
 }
@@ -116,19 +129,29 @@ void vyo_binding_unbind(VyoBinding* binding) {
   binding->unbind();
 }
 
-VyoMutualBinding* vyo_mutual_binding_new(gpointer object1, const char* property1, gpointer object2, const char* property2) {
-  return vyo_mutual_binding_new_full(object1, property1, object2, property2, nullptr, nullptr, nullptr, nullptr);
+VyoMutualBinding* vyo_mutual_binding_new(gpointer object1, const char* property1, gpointer object2,
+                                         const char* property2) {
+  return vyo_mutual_binding_new_full(object1, property1, object2, property2, nullptr, nullptr,
+                                     nullptr, nullptr);
 }
 
-VyoMutualBinding* vyo_mutual_binding_new_with_negation(gpointer object1, const char* property1, gpointer object2, const char* property2) {
-  return vyo_mutual_binding_new_full(object1, property1, object2, property2, vyo_binding_transform_negate, vyo_binding_transform_negate, nullptr, nullptr);
+VyoMutualBinding* vyo_mutual_binding_new_with_negation(gpointer object1, const char* property1,
+                                                       gpointer object2, const char* property2) {
+  return vyo_mutual_binding_new_full(object1, property1, object2, property2,
+                                     vyo_binding_transform_negate, vyo_binding_transform_negate,
+                                     nullptr, nullptr);
 }
 
-VyoMutualBinding* vyo_mutual_binding_new_full(gpointer object1, const char* property1, gpointer object2, const char* property2, VyoBindingTransform transform, VyoBindingTransform reverse_transform, GDestroyNotify destroy_notify, gpointer user_data) {
+VyoMutualBinding* vyo_mutual_binding_new_full(gpointer object1, const char* property1,
+                                              gpointer object2, const char* property2,
+                                              VyoBindingTransform transform,
+                                              VyoBindingTransform reverse_transform,
+                                              GDestroyNotify destroy_notify, gpointer user_data) {
   g_return_val_if_fail(G_IS_OBJECT(object1), nullptr);
   g_return_val_if_fail(G_IS_OBJECT(object2), nullptr);
 
-  auto* binding = new_binding<VyoMutualBinding>({object1, property1}, {object2, property2}, destroy_notify, user_data);
+  auto* binding = new_binding<VyoMutualBinding>({object1, property1}, {object2, property2},
+                                                destroy_notify, user_data);
   binding->start(transform);
   binding->follow(binding->second, binding->first, reverse_transform);
   return binding;

@@ -8,7 +8,8 @@
 
 void vyo_vyo_object_destroy_later(gpointer object) {
   g_return_if_fail(VYO_IS_OBJECT(object));
-  g_idle_add_full(G_PRIORITY_HIGH, vyo_compat_object_destroy_idle, g_object_ref_sink(object), nullptr);
+  g_idle_add_full(G_PRIORITY_HIGH, vyo_compat_object_destroy_idle, g_object_ref_sink(object),
+                  nullptr);
 }
 
 void vyo_gtk_radio_action_set_current_value(GtkRadioAction* action, int value) {

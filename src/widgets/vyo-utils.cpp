@@ -11,7 +11,8 @@ std::string data_dir = "/usr/share";
 
 gsize checked_size(const char* function, gsize size, gsize count) {
   if (size != 0 && count > G_MAXUINT32 / size)
-    g_error("%s: OOM: Allocation of too many objects or too big objects: %lu objects of size %lu", function, gulong{count}, gulong{size});
+    g_error("%s: OOM: Allocation of too many objects or too big objects: %lu objects of size %lu",
+            function, gulong{count}, gulong{size});
   return size * count;
 }
 
@@ -45,11 +46,15 @@ bool vyo_atomic_dec(gint* counter) {
   return g_atomic_int_dec_and_test(counter);
 }
 
-GType vyo_private_register_type(GType parent, const char* name, guint class_size, GClassInitFunc class_init, guint instance_size, GInstanceInitFunc instance_init) {
-  return g_type_register_static_simple(parent, name, class_size, class_init, instance_size, instance_init, GTypeFlags(0));
+GType vyo_private_register_type(GType parent, const char* name, guint class_size,
+                                GClassInitFunc class_init, guint instance_size,
+                                GInstanceInitFunc instance_init) {
+  return g_type_register_static_simple(parent, name, class_size, class_init, instance_size,
+                                       instance_init, GTypeFlags(0));
 }
 
-void vyo_private_add_interface(GType type, GType interface_type, GInterfaceInitFunc interface_init) {
+void vyo_private_add_interface(GType type, GType interface_type,
+                               GInterfaceInitFunc interface_init) {
   const GInterfaceInfo info{interface_init, nullptr, nullptr};
   g_type_add_interface_static(type, interface_type, &info);
 }

@@ -14,7 +14,9 @@ void vyo_atomic_inc(gint* counter);
 // Whether the counter reached zero.
 bool vyo_atomic_dec(gint* counter);
 
-GType vyo_private_register_type(GType parent, const char* name, guint class_size, GClassInitFunc class_init, guint instance_size, GInstanceInitFunc instance_init);
+GType vyo_private_register_type(GType parent, const char* name, guint class_size,
+                                GClassInitFunc class_init, guint instance_size,
+                                GInstanceInitFunc instance_init);
 void vyo_private_add_interface(GType type, GType interface_type, GInterfaceInitFunc interface_init);
 
 // For the slots that a class does not support; they take whatever the slot passes:

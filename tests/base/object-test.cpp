@@ -13,14 +13,15 @@ struct Gauge::State : StateOf<Gauge> {
 
   static void class_init(Class* klass) {
     install_properties<State>(
-        klass,
-        {
-            {g_param_spec_int("level", "", "", 0, 9, 3, param_construct), &State::level},
-            {g_param_spec_string("name", "", "", nullptr, param_readwrite), &State::name, &State::renamed},
-            {g_param_spec_object("peer", "", "", G_TYPE_OBJECT, param_readwrite), &State::peer, &State::set_peer},
-            {g_param_spec_boolean("full", "", "", FALSE, param_readable),
-             [](Gauge* gauge) { return gauge->state->level == 9; }, nullptr},
-        });
+        klass, {
+                   {g_param_spec_int("level", "", "", 0, 9, 3, param_construct), &State::level},
+                   {g_param_spec_string("name", "", "", nullptr, param_readwrite), &State::name,
+                    &State::renamed},
+                   {g_param_spec_object("peer", "", "", G_TYPE_OBJECT, param_readwrite),
+                    &State::peer, &State::set_peer},
+                   {g_param_spec_boolean("full", "", "", FALSE, param_readable),
+                    [](Gauge* gauge) { return gauge->state->level == 9; }, nullptr},
+               });
     poked = new_signal(G_TYPE_FROM_CLASS(klass), "poked", G_TYPE_STRING, G_TYPE_BOOLEAN);
     new_action_signal<&State::raise>(G_TYPE_FROM_CLASS(klass), "raise", G_TYPE_INT);
   }
@@ -76,7 +77,9 @@ TEST(Object, SharedInstanceIsMadeAnewAfterItsLastReference) {
 TEST(Connection, EndsWithWhicheverGoesFirst) {
   Ref<Gauge> gauge = new_gauge();
   Strings heard;
-  const auto listen = [&](const char* text, bool loud) { heard.push_back(text + std::string(loud ? "!" : "")); };
+  const auto listen = [&](const char* text, bool loud) {
+    heard.push_back(text + std::string(loud ? "!" : ""));
+  };
   const auto poke = [&](const std::string& text) { emit(gauge, Gauge::State::poked, text, true); };
 
   Connection connection = connect_signal(gauge, "poked", listen);

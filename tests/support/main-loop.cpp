@@ -8,7 +8,8 @@ bool run_until(const std::function<bool()>& condition, std::chrono::milliseconds
   // The condition may hang on the disk or on another process, which wake nobody.
   constexpr guint poll_interval_ms = 5;
   Source poll;
-  poll.start_timeout(poll_interval_ms, [] { return true; }, G_MAXINT);
+  poll.start_timeout(
+      poll_interval_ms, [] { return true; }, G_MAXINT);
 
   const auto deadline = Clock::now() + timeout;
   while (!condition()) {

@@ -71,7 +71,8 @@ Ref<GdkPixbuf> quartered_picture(PixelSize size) {
   const int height = size.height / 2;
   for (int i = 0; i < 4; ++i)
     gdk_pixbuf_fill(
-        adopt(gdk_pixbuf_new_subpixbuf(picture, i % 2 * width, i / 2 * height, width, height)).get(),
+        adopt(gdk_pixbuf_new_subpixbuf(picture, i % 2 * width, i / 2 * height, width, height))
+            .get(),
         quarter_colors[i]);
   return picture;
 }
@@ -83,7 +84,8 @@ std::string quarters_of(const GdkPixbuf* picture) {
   const auto [width, height] = size_of(picture);
   std::string initials(4, '?');
   for (int i = 0; i < 4; ++i) {
-    const guint32 color = color_at(picture, (i % 2 * 2 + 1) * width / 4, (i / 2 * 2 + 1) * height / 4);
+    const guint32 color =
+        color_at(picture, (i % 2 * 2 + 1) * width / 4, (i / 2 * 2 + 1) * height / 4);
     for (int known = 0; known < 4; ++known)
       if (((color ^ quarter_colors[known]) & high_bits) == 0)
         initials[i] = "RGBW"[known];

@@ -23,7 +23,8 @@ bool enter_sandbox();
 // program for it. Does not return in that case.
 void forward_internal_command(int argc, char** argv);
 
-// Root ignores permissions, so a test of them first becomes somebody else, who is given the sandbox.
+// Root ignores permissions, so a test of them first becomes somebody else, who is given the
+// sandbox.
 void become_unprivileged();
 
 // Paths. The sandbox holds the home, the temporary folder and a "bin" that comes first in PATH.

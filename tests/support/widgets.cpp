@@ -32,7 +32,8 @@ GtkWidget* find_widget(gpointer root, GType type) {
 
 GtkWindow* find_toplevel(std::string_view title) {
   for (GtkWindow* window : ShallowList<GtkWindow>(gtk_window_list_toplevels()))
-    if (gtk_widget_get_visible(GTK_WIDGET(window)) && title == or_empty(gtk_window_get_title(window)))
+    if (gtk_widget_get_visible(GTK_WIDGET(window)) &&
+        title == or_empty(gtk_window_get_title(window)))
       return window;
   return nullptr;
 }

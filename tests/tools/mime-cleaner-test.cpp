@@ -26,7 +26,8 @@ TEST(MimeCleaner, MergesEntriesWithTheSameCommand) {
 
   const Strings names = names_in(folder);
   ASSERT_THAT(names, ElementsAre(HasSubstr("a-usercreated"), "defaults.list"));
-  EXPECT_THAT(content_of(folder + names[0]), AnyOf(HasSubstr("=text/plain;text/x-c\n"), HasSubstr("=text/x-c;text/plain\n")));
+  EXPECT_THAT(content_of(folder + names[0]),
+              AnyOf(HasSubstr("=text/plain;text/x-c\n"), HasSubstr("=text/x-c;text/plain\n")));
   EXPECT_EQ(content_of(defaults), heading + "text/plain=" + names[0] + "\n");
 }
 
@@ -38,10 +39,13 @@ TEST(MimeCleaner, RemovesOnlyWhatCannotRun) {
   install("own-usercreated.desktop.bak", "Exec=$HOME/tool\nMimeType=text/x-c;");
   install("mail-usercreated.desktop", "Exec=sorbanel-sendto-email %F");
   install("suite/other.desktop", "Exec=gone");
-  make_file(defaults, "image/png=gone-usercreated.desktop\ntext/plain=lost.desktop;suite-other.desktop\n");
+  make_file(defaults,
+            "image/png=gone-usercreated.desktop\ntext/plain=lost.desktop;suite-other.desktop\n");
 
   ASSERT_EQ(clean().status, 0);
-  EXPECT_THAT(names_in(folder), ElementsAre("defaults.list", "mail-usercreated.desktop", "mimeinfo.cache", "own-usercreated.desktop", "own-usercreated.desktop.bak", "suite"));
+  EXPECT_THAT(names_in(folder),
+              ElementsAre("defaults.list", "mail-usercreated.desktop", "mimeinfo.cache",
+                          "own-usercreated.desktop", "own-usercreated.desktop.bak", "suite"));
   ASSERT_EQ(clean().status, 0);
   EXPECT_EQ(content_of(defaults), heading + "text/plain=suite-other.desktop\n");
 }
@@ -50,18 +54,23 @@ TEST(MimeCleaner, KeepsBothEntriesWhenTheMergedOneCannotBeSaved) {
   const std::string padding = "\nComment=" + std::string(5000, 'x');
   install("a-usercreated.desktop", "Exec=true\nMimeType=text/plain;" + padding);
   install("b-usercreated.desktop", "Exec=true\nMimeType=text/x-c;" + padding);
-  const std::string list = heading + "text/" + std::string(5000, 'x') + "=b-usercreated.desktop;lost.desktop\n";
+  const std::string list =
+      heading + "text/" + std::string(5000, 'x') + "=b-usercreated.desktop;lost.desktop\n";
   make_file(defaults, list);
 
-  run_command({"sh", "-c", "trap '' XFSZ; ulimit -f 2; exec " + join(tool_command("sorbanel-vfs-mime-cleaner-1"), " ")});
-  EXPECT_THAT(names_in(folder), ElementsAre("a-usercreated.desktop", "b-usercreated.desktop", "defaults.list"));
+  run_command({"sh", "-c",
+               "trap '' XFSZ; ulimit -f 2; exec " +
+                   join(tool_command("sorbanel-vfs-mime-cleaner-1"), " ")});
+  EXPECT_THAT(names_in(folder),
+              ElementsAre("a-usercreated.desktop", "b-usercreated.desktop", "defaults.list"));
   EXPECT_EQ(content_of(defaults), list);
 }
 
 TEST(MimeCleaner, LeavesDefaultsThatItCannotRead) {
   make_folder(folder);
   ASSERT_EQ(mkfifo(in_home(defaults).c_str(), 0600), 0);
-  EXPECT_THAT(clean().errors, HasSubstr("korvan-vfs-mime-cleaner: Failed to write defaults.list: "));
+  EXPECT_THAT(clean().errors,
+              HasSubstr("korvan-vfs-mime-cleaner: Failed to write defaults.list: "));
   EXPECT_FALSE(g_file_test(in_home(defaults).c_str(), G_FILE_TEST_IS_REGULAR));
 }
 

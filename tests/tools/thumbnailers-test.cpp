@@ -39,7 +39,8 @@ TEST(PixbufThumbnailer, ReportsFailures) {
 }
 
 TEST(FontThumbnailer, ScalesTheLettersToTheSize) {
-  ASSERT_EQ(font_tool({"-i", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "-o", "out"}).status, 0);
+  ASSERT_EQ(
+      font_tool({"-i", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "-o", "out"}).status, 0);
   const auto sample = load_picture("out");
   EXPECT_EQ(size_of(sample).width, 64);
   EXPECT_THAT(size_of(sample).height, testing::AllOf(testing::Gt(32), testing::Lt(48)));
@@ -47,11 +48,15 @@ TEST(FontThumbnailer, ScalesTheLettersToTheSize) {
 
 TEST(FontThumbnailer, DrawsABitmapFontAtItsOwnSize) {
   const auto glyph = [](int code, const char* rows) {
-    return format_text("STARTCHAR c%d\nENCODING %d\nSWIDTH 500 0\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\n%sENDCHAR\n", code, code, rows);
+    return format_text(
+        "STARTCHAR c%d\nENCODING %d\nSWIDTH 500 0\nDWIDTH 4 0\nBBX 3 2 0 0\nBITMAP\n%sENDCHAR\n",
+        code, code, rows);
   };
-  make_file("font", "STARTFONT 2.1\nFONT tiny\nSIZE 8 75 75\nFONTBOUNDINGBOX 3 2 0 0\nSTARTPROPERTIES 4\n"
-                    "FONT_ASCENT 8\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-                    "ENDPROPERTIES\nCHARS 2\n" + glyph('A', "A0\n40\n") + glyph('a', "00\nE0\n") + "ENDFONT\n");
+  make_file("font",
+            "STARTFONT 2.1\nFONT tiny\nSIZE 8 75 75\nFONTBOUNDINGBOX 3 2 0 0\nSTARTPROPERTIES 4\n"
+            "FONT_ASCENT 8\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+            "ENDPROPERTIES\nCHARS 2\n" +
+                glyph('A', "A0\n40\n") + glyph('a', "00\nE0\n") + "ENDFONT\n");
   ASSERT_EQ(font_tool({"--input=font", "--output=out", "--size=50"}).status, 0);
 
   const auto sample = load_picture("out");
@@ -60,7 +65,8 @@ TEST(FontThumbnailer, DrawsABitmapFontAtItsOwnSize) {
   for (int y = 8; y < 10; ++y)
     for (int x = 8; x < 15; ++x)
       ink += color_at(sample, x, y) == 0xff ? '#' : '.';
-  EXPECT_EQ(ink, "#.#...." ".#..###");
+  EXPECT_EQ(ink, "#.#...."
+                 ".#..###");
 }
 
 TEST(FontThumbnailer, ReportsFailures) {
@@ -68,7 +74,8 @@ TEST(FontThumbnailer, ReportsFailures) {
   expect_failure(font_tool({"-o", "out"}), "No input file specified");
   expect_failure(font_tool({"-i", "bad"}), "No output file specified");
   expect_failure(font_tool({"-i", "bad", "-o", "out", "-s", "0"}), "The specified size is invalid");
-  expect_failure(font_tool({"-i", "bad", "-o", "out"}), "Could not open the input file: unknown file format");
+  expect_failure(font_tool({"-i", "bad", "-o", "out"}),
+                 "Could not open the input file: unknown file format");
 }
 
 } // namespace

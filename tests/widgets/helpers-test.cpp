@@ -16,7 +16,9 @@ TEST(Binding, CopiesOneWayUntilEitherEndGoes) {
     Ref<GtkAction> target = new_action();
     int releases = 0;
     gtk_action_set_tooltip(source, "first");
-    vyo_binding_new_full(source, "tooltip", target, "tooltip", nullptr, [](gpointer count) { ++*static_cast<int*>(count); }, &releases);
+    vyo_binding_new_full(
+        source, "tooltip", target, "tooltip", nullptr,
+        [](gpointer count) { ++*static_cast<int*>(count); }, &releases);
     EXPECT_STREQ(gtk_action_get_tooltip(target), "first");
     gtk_action_set_tooltip(source, "second");
     EXPECT_STREQ(gtk_action_get_tooltip(target), "second");
@@ -53,7 +55,9 @@ TEST(Binding, ClampsToTheTargetsRangeAndObeysARefusal) {
   EXPECT_EQ(vyo_compat_cell_renderer_get_xalign(target), 1.0F);
 
   const ExpectedLog refusal("assertion 'result' failed");
-  vyo_binding_new_full(source, "value", target, "yalign", [](const GValue*, GValue*, gpointer) { return false; }, nullptr, nullptr);
+  vyo_binding_new_full(
+      source, "value", target, "yalign", [](const GValue*, GValue*, gpointer) { return false; },
+      nullptr, nullptr);
   EXPECT_EQ(vyo_compat_cell_renderer_get_yalign(target), 0.5F);
 }
 
@@ -84,8 +88,10 @@ TEST(Drawing, APixbufRegionEndsWhereThePixbufDoes) {
   gdk_pixbuf_fill(pixbuf, 0xffffffff);
   constexpr int side = 32;
   guchar pixels[side * side] = {};
-  const Owned<cairo_surface_t> surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_A8, side, side, side));
-  vyo_compat_cairo_draw_pixbuf(own(cairo_create(surface.get())).get(), pixbuf, 40, 40, 2, 2, 16, 16);
+  const Owned<cairo_surface_t> surface(
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_A8, side, side, side));
+  vyo_compat_cairo_draw_pixbuf(own(cairo_create(surface.get())).get(), pixbuf, 40, 40, 2, 2, 16,
+                               16);
   EXPECT_EQ(std::ranges::count(pixels, 0xff), 8 * 8);
   EXPECT_EQ(pixels[2 * side + 2], 0xff);
 }

@@ -10,10 +10,11 @@ namespace {
 constexpr const char* accel_map_name = "Korvan/accels.scm";
 constexpr guint progress_dialog_delay_ms = 750;
 
-GtkWindow* new_progress_dialog(GdkScreen* screen, GtkWindow* parent_window, OperationLook look, KorvanVfsJob* job) {
-  auto* dialog = new_object<GtkWindow>(korvan_progress_dialog_get_type(), "icon-name",
-                                       look.icon_name, "title", look.title, "job", job, "screen",
-                                       screen);
+GtkWindow* new_progress_dialog(GdkScreen* screen, GtkWindow* parent_window, OperationLook look,
+                               KorvanVfsJob* job) {
+  auto* dialog =
+      new_object<GtkWindow>(korvan_progress_dialog_get_type(), "icon-name", look.icon_name, "title",
+                            look.title, "job", job, "screen", screen);
   gtk_window_set_transient_for(dialog, parent_window);
   // After the dialog's own handler, which cancels the job.
   on_signal(

@@ -37,7 +37,7 @@ GtkWidget* korvan_application_open_window(KorvanApplication* application, Korvan
                                           GdkScreen* screen);
 // In a new window, which is returned, or in a new process if the user prefers that.
 GtkWidget* korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
-                                    GdkScreen* screen);
+                                          GdkScreen* screen);
 bool korvan_application_bulk_rename(KorvanApplication* application, const char* working_directory,
                                     const Strings& filenames, bool standalone, GdkScreen* screen,
                                     const char* startup_id, GError** error);

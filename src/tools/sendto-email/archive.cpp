@@ -39,7 +39,8 @@ std::string free_archive_path(const std::string& folder, std::string stem) {
 }
 
 bool link_into(const std::string& folder, KorvanVfsPath* path, GError** error) {
-  const auto target = _korvan_vfs_path_translate_dup_string(path, KORVAN_VFS_PATH_SCHEME_FILE, error);
+  const auto target =
+      _korvan_vfs_path_translate_dup_string(path, KORVAN_VFS_PATH_SCHEME_FILE, error);
   const std::string link = join_path(folder, korvan_vfs_path_get_name(path));
   return target && (symlink(target->c_str(), link.c_str()) == 0 || set_errno_error(error, errno));
 }
@@ -54,7 +55,8 @@ bool run_zip(const std::string& folder, const std::string& archive, ListView<Kor
 
   GPid zip = 0;
   if (!korvan_vfs_spawn_async(folder.c_str(), argv, nullptr,
-                              GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), &zip, error))
+                              GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD), &zip,
+                              error))
     return false;
   const std::optional<int> status = show_progress_of(zip);
   if (!status)
@@ -69,8 +71,8 @@ Archive compress_in(const std::string& folder, ListView<KorvanVfsInfo> files) {
   Error error;
   for (const KorvanVfsInfo* file : files)
     if (!link_into(folder, file->path, error.out()))
-      return failure(error,
-                     format_text(_("Failed to create symbolic link for \"%s\""), file->display_name));
+      return failure(
+          error, format_text(_("Failed to create symbolic link for \"%s\""), file->display_name));
 
   const std::string path = free_archive_path(folder, archive_stem(files));
   if (run_zip(folder, path, files, error.out()))
@@ -78,7 +80,9 @@ Archive compress_in(const std::string& folder, ListView<KorvanVfsInfo> files) {
   if (!error)
     return {};
   const int count = static_cast<int>(files.count());
-  return failure(error, format_text(plural("Failed to compress %d file", "Failed to compress %d files", count), count));
+  return failure(
+      error, format_text(plural("Failed to compress %d file", "Failed to compress %d files", count),
+                         count));
 }
 
 } // namespace

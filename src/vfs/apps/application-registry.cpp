@@ -18,14 +18,15 @@ namespace {
 constexpr guint cleaner_interval_ms = 5 * 60 * 1000;
 
 bool run_cleaner() {
-  korvan_vfs_spawn_async(nullptr, {"sorbanel-vfs-mime-cleaner-1"}, nullptr, G_SPAWN_DEFAULT, nullptr,
-                         nullptr);
+  korvan_vfs_spawn_async(nullptr, {"sorbanel-vfs-mime-cleaner-1"}, nullptr, G_SPAWN_DEFAULT,
+                         nullptr, nullptr);
   return G_SOURCE_CONTINUE;
 }
 
 // The file name becomes a desktop id, which has to survive in the application lists.
 std::string id_stem(std::string name) {
-  std::ranges::replace_if(name, [](char c) { return !g_ascii_isgraph(c) || c == '/' || c == ';'; }, '_');
+  std::ranges::replace_if(
+      name, [](char c) { return !g_ascii_isgraph(c) || c == '/' || c == ';'; }, '_');
   return name + usercreated_mark;
 }
 
@@ -91,8 +92,8 @@ Ref<KorvanVfsMimeApplication> ApplicationRegistry::default_for(KorvanVfsMimeInfo
   return nullptr;
 }
 
-bool ApplicationRegistry::set_default(KorvanVfsMimeInfo* info, KorvanVfsMimeApplication* application,
-                                      GError** error) {
+bool ApplicationRegistry::set_default(KorvanVfsMimeInfo* info,
+                                      KorvanVfsMimeApplication* application, GError** error) {
   const char* type = korvan_vfs_mime_info_get_name(info);
   if (!can_be_listed(type))
     return set_errno_error(error, EINVAL);
@@ -136,11 +137,12 @@ bool ApplicationRegistry::remove(KorvanVfsMimeApplication* application, GError**
   if (!folder)
     return set_errno_error(error, ENOTDIR);
 
-  const std::string path = join_path(*folder, korvan_vfs_mime_application_get_desktop_id(application));
+  const std::string path =
+      join_path(*folder, korvan_vfs_mime_application_get_desktop_id(application));
   if (unlink(path.c_str()) == 0)
     return update_installed(*folder, error);
-  g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("Failed to remove \"%s\": %s"), path.c_str(),
-              g_strerror(errno));
+  g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("Failed to remove \"%s\": %s"),
+              path.c_str(), g_strerror(errno));
   return false;
 }
 
@@ -162,7 +164,8 @@ void ApplicationRegistry::load() {
     follow(defaults_, join_path(folder, "applications/defaults.list"));
     follow(installed_, join_path(folder, "applications/mimeinfo.cache"));
   }
-  cleaner_.start_timeout(cleaner_interval_ms, [] { return run_cleaner(); }, G_PRIORITY_LOW);
+  cleaner_.start_timeout(
+      cleaner_interval_ms, [] { return run_cleaner(); }, G_PRIORITY_LOW);
 }
 
 void ApplicationRegistry::follow(ListFiles& files, std::string path) {
@@ -194,7 +197,8 @@ Strings ApplicationRegistry::ids_for(KorvanVfsMimeInfo* info) {
   for (const ListFiles* files : {&defaults_, &installed_})
     for (const KorvanVfsMimeInfo* type : lineage)
       for (const ListFile& file : *files)
-        if (const auto line = file.list.find(korvan_vfs_mime_info_get_name(type)); line != file.list.end())
+        if (const auto line = file.list.find(korvan_vfs_mime_info_get_name(type));
+            line != file.list.end())
           ids.insert(ids.end(), line->second.begin(), line->second.end());
   return ids;
 }

@@ -1,4 +1,5 @@
-// Finding and judging desktop entries, for the MIME database, the thumbnail factory and the cleaner.
+// Finding and judging desktop entries, for the MIME database, the thumbnail factory and the
+// cleaner.
 #pragma once
 
 #include "util/zelk-rc.h"

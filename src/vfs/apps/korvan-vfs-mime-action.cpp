@@ -12,6 +12,7 @@ Ref<KorvanVfsMimeAction> _korvan_vfs_mime_action_new(const char* command, const 
                                                      KorvanVfsMimeHandlerFlags flags) {
   g_return_val_if_fail(g_utf8_validate(name, -1, nullptr), nullptr);
   g_return_val_if_fail(command != nullptr, nullptr);
-  return adopt(new_object<KorvanVfsMimeAction>(korvan_vfs_mime_action_get_type(), "command", command,
-                                               "flags", flags, "icon", icon, "name", name));
+  return adopt(new_object<KorvanVfsMimeAction>(korvan_vfs_mime_action_get_type(), "command",
+                                               command, "flags", flags, "icon", icon, "name",
+                                               name));
 }

@@ -27,12 +27,28 @@ const char* category_of(const char* protocol) {
 // In the order of preference.
 Strings known_programs(std::string_view category) {
   if (category == browser_category)
-    return {"sensible-browser", "firefox", "iceweasel", "mozilla", "seamonkey", "epiphany",
-            "chromium", "konqueror", "galeon", "chrome", "opera", "netscape", "safari", "dillo",
-            "midori", "encompass", "links", "lynx", "w3m"};
+    return {"sensible-browser",
+            "firefox",
+            "iceweasel",
+            "mozilla",
+            "seamonkey",
+            "epiphany",
+            "chromium",
+            "konqueror",
+            "galeon",
+            "chrome",
+            "opera",
+            "netscape",
+            "safari",
+            "dillo",
+            "midori",
+            "encompass",
+            "links",
+            "lynx",
+            "w3m"};
   if (category == terminal_category)
-    return {"x-terminal-emulator", "xterm", "urxvt", "gnome-terminal", "konsole", "lxterminal",
-            "rxvt", "zelk4-terminal", "Eterm", "aterm"};
+    return {"x-terminal-emulator", "xterm", "urxvt",          "gnome-terminal", "konsole",
+            "lxterminal",          "rxvt",  "zelk4-terminal", "Eterm",          "aterm"};
   return category == mail_category ? known_mail_readers() : Strings();
 }
 
@@ -93,7 +109,8 @@ bool run_helper(const std::string& name, const char* uri, GdkScreen* screen, GEr
 }
 
 bool open_file(const char* uri, GdkScreen* screen, GError** error) {
-  const DefaultExecResult result = korvan_vfs_mime_handler_default_exec(uri, nullptr, screen, error);
+  const DefaultExecResult result =
+      korvan_vfs_mime_handler_default_exec(uri, nullptr, screen, error);
   if (result == DefaultExecResult::no_application)
     return fail_missing(error, format_text(_("No application is set to open \"%s\""), uri));
   return result == DefaultExecResult::started;
@@ -101,7 +118,8 @@ bool open_file(const char* uri, GdkScreen* screen, GError** error) {
 
 std::string scheme_of(std::string_view uri) {
   const size_t end = uri.find_first_of(":/");
-  return end != std::string_view::npos && uri[end] == ':' ? std::string(uri.substr(0, end)) : "file";
+  return end != std::string_view::npos && uri[end] == ':' ? std::string(uri.substr(0, end))
+                                                          : "file";
 }
 
 } // namespace
@@ -118,8 +136,8 @@ bool korvan_vfs_mime_open_URI_as(const char* URI, GdkScreen* screen, const char*
     return open_file(URI, screen, error);
   if (const OptionalText helper = korvan_vfs_get_default_protocol_handler(protocol.c_str()))
     return run_helper(*helper, URI, screen, error);
-  return fail_missing(error,
-                      format_text(_("No program is set to open \"%s\" addresses"), protocol.c_str()));
+  return fail_missing(
+      error, format_text(_("No program is set to open \"%s\" addresses"), protocol.c_str()));
 }
 
 OptionalText korvan_vfs_get_default_protocol_handler(const char* protocol) {

@@ -51,7 +51,8 @@ std::string local_name(const std::string& attachment) {
   return take_optional_text(g_uri_unescape_string(path, nullptr)).value_or(path);
 }
 
-std::string fill_in(std::string_view word, const std::string& address, const std::string& attachment) {
+std::string fill_in(std::string_view word, const std::string& address,
+                    const std::string& attachment) {
   std::string filled;
   for (size_t code = word.find('%'); code != npos; code = word.find('%')) {
     const char letter = word[code + 1];
@@ -64,7 +65,8 @@ std::string fill_in(std::string_view word, const std::string& address, const std
 
 Strings arguments_for(const MailReader& reader, Message message) {
   if (message.attachments.size() > 1 && !reader.separator.empty())
-    message.attachments = {reader.quote + join(message.attachments, reader.separator) + reader.quote};
+    message.attachments = {reader.quote + join(message.attachments, reader.separator) +
+                           reader.quote};
 
   Strings arguments;
   for (const std::string_view word : split(reader.arguments, ' ')) {

@@ -58,8 +58,8 @@ bool Execution::run_application(const ZelkRc* entry) const {
   const bool terminal = zelk_rc_read_bool_entry(entry, "Terminal", false);
   const bool startup_notify = zelk_rc_read_bool_entry(entry, "StartupNotify", false) ||
                               zelk_rc_read_bool_entry(entry, "X-KDE-StartupNotify", false);
-  return spawn(korvan_vfs_exec_parse(command, with_variables, paths, icon, name,
-                                     filename.c_str(), terminal, error),
+  return spawn(korvan_vfs_exec_parse(command, with_variables, paths, icon, name, filename.c_str(),
+                                     terminal, error),
                startup_notify, icon);
 }
 
@@ -83,7 +83,8 @@ bool Execution::spawn(const std::optional<Strings>& argv, bool startup_notify,
   const std::string folder =
       folder_of_first(paths).value_or(take_text(g_path_get_dirname(filename.c_str())));
   return korvan_vfs_exec_on_screen(screen, working_directory ? working_directory : folder.c_str(),
-                                   *argv, nullptr, G_SPAWN_SEARCH_PATH, startup_notify, icon, error);
+                                   *argv, nullptr, G_SPAWN_SEARCH_PATH, startup_notify, icon,
+                                   error);
 }
 
 } // namespace
@@ -94,7 +95,8 @@ bool korvan_vfs_info_execute(const KorvanVfsInfo* info, GdkScreen* screen,
   g_return_val_if_fail(info != nullptr, false);
   g_return_val_if_fail(error == nullptr || *error == nullptr, false);
   g_return_val_if_fail(screen == nullptr || GDK_IS_SCREEN(screen), false);
-  g_return_val_if_fail(working_directory == nullptr || g_path_is_absolute(working_directory), false);
+  g_return_val_if_fail(working_directory == nullptr || g_path_is_absolute(working_directory),
+                       false);
 
   const OptionalText filename =
       _korvan_vfs_path_translate_dup_string(info->path, KORVAN_VFS_PATH_SCHEME_FILE, error);

@@ -56,10 +56,8 @@ struct ObjectCopy {
 
   bool copy_without_content(bool merge_folders) const {
     switch (status.st_mode & S_IFMT) {
-    case S_IFDIR:
-      return copy_folder(merge_folders);
-    case S_IFLNK:
-      return copy_symlink();
+    case S_IFDIR: return copy_folder(merge_folders);
+    case S_IFLNK: return copy_symlink();
     case S_IFIFO:
       return mkfifo(target.c_str(), status.st_mode & ALLPERMS) == 0 ||
              fail(error, _("Failed to create named fifo \"%s\""), target);

@@ -57,7 +57,8 @@ void copy_status(KorvanVfsInfo& info, const struct stat& status) {
 // Themed names may hold dots of their own, as in "org.example.App".
 const char* launcher_icon(const ZelkRc* entry) {
   std::string icon = zelk_rc_read_entry_untranslated(entry, "Icon", "");
-  const bool names_picture = icon.ends_with(".png") || icon.ends_with(".xpm") || icon.ends_with(".svg");
+  const bool names_picture =
+      icon.ends_with(".png") || icon.ends_with(".xpm") || icon.ends_with(".svg");
   if (names_picture && !icon.starts_with('/'))
     icon.erase(icon.rfind('.'));
   return icon.empty() ? nullptr : g_intern_string(icon.c_str());

@@ -40,7 +40,7 @@ OptionalText _korvan_vfs_io_real_file(KorvanVfsPath* path, GError** error) {
 
 std::string _korvan_vfs_io_display_location(KorvanVfsPath* path) {
   return display_file_name(korvan_vfs_path_is_trash(path) ? korvan_vfs_path_dup_uri(path)
-                                               : korvan_vfs_path_dup_string(path));
+                                                          : korvan_vfs_path_dup_string(path));
 }
 
 bool _korvan_vfs_io_get_size_and_type(KorvanVfsPath* path, guint64* size, KorvanVfsFileType* type,

@@ -108,11 +108,9 @@ bool TreeScan::scan(KorvanVfsPath* path, GError** error) {
 
 } // namespace
 
-std::optional<RefList<KorvanVfsPath>> _korvan_vfs_local_scandir(KorvanVfsPath* path,
-                                                                const char* filename,
-                                                                bool follow_links,
-                                                                RefList<KorvanVfsPath>* directories,
-                                                                GError** error) {
+std::optional<RefList<KorvanVfsPath>>
+_korvan_vfs_local_scandir(KorvanVfsPath* path, const char* filename, bool follow_links,
+                          RefList<KorvanVfsPath>* directories, GError** error) {
   RefList<KorvanVfsPath> children;
   const auto take_child = [&](Ref<KorvanVfsPath> child) { children.push_front(std::move(child)); };
   if (follow_links && !directories && read_raw_index(path, filename, take_child))

@@ -21,7 +21,8 @@ Ref<KorvanVfsPath> rename_file(KorvanVfsPath* path, const char* name, GError** e
     set_errno_error(error, EBUSY);
     return nullptr;
   }
-  Ref<KorvanVfsPath> target = _korvan_vfs_path_child(korvan_vfs_path_get_parent(path), encoded.get());
+  Ref<KorvanVfsPath> target =
+      _korvan_vfs_path_child(korvan_vfs_path_get_parent(path), encoded.get());
   const std::string from = korvan_vfs_path_dup_string(path);
   const std::string to = korvan_vfs_path_dup_string(target);
   if (rename_without_replacing(from.c_str(), to.c_str()))

@@ -22,7 +22,8 @@ bool transfer_real_files(KorvanVfsPath* source, KorvanVfsPath* target, const Tra
 }
 
 bool make_files_dir(GError** error) {
-  const Ref<KorvanVfsPath> files = korvan_vfs_path_new(_korvan_vfs_trash_files_dir().c_str(), error);
+  const Ref<KorvanVfsPath> files =
+      korvan_vfs_path_new(_korvan_vfs_trash_files_dir().c_str(), error);
   return files && _korvan_vfs_io_mkdir(files, S_IRWXU, KORVAN_VFS_IO_FLAGS_IGNORE_EEXIST, error);
 }
 

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <vector>
 
-constexpr KorvanVfsJobResponse overwrite_choices = KORVAN_VFS_JOB_RESPONSE_YES | KORVAN_VFS_JOB_RESPONSE_YES_ALL | KORVAN_VFS_JOB_RESPONSE_NO | KORVAN_VFS_JOB_RESPONSE_NO_ALL | KORVAN_VFS_JOB_RESPONSE_CANCEL;
+constexpr KorvanVfsJobResponse overwrite_choices =
+    KORVAN_VFS_JOB_RESPONSE_YES | KORVAN_VFS_JOB_RESPONSE_YES_ALL | KORVAN_VFS_JOB_RESPONSE_NO |
+    KORVAN_VFS_JOB_RESPONSE_NO_ALL | KORVAN_VFS_JOB_RESPONSE_CANCEL;
 
 struct KorvanVfsJob::State : StateOf<KorvanVfsJob> {
   using StateOf::StateOf;

@@ -11,5 +11,4 @@ struct KorvanVfsDeepCountJob : KorvanVfsJob {
 DECLARE_TYPE(KorvanVfsDeepCountJob, korvan_vfs_deep_count_job, KORVAN_VFS, DEEP_COUNT_JOB)
 
 // The job is not launched yet.
-Ref<KorvanVfsJob> korvan_vfs_deep_count_job_new(KorvanVfsPath* path,
-                                                KorvanVfsDeepCountFlags flags);
+Ref<KorvanVfsJob> korvan_vfs_deep_count_job_new(KorvanVfsPath* path, KorvanVfsDeepCountFlags flags);

@@ -85,7 +85,9 @@ public:
   }
 
   // A table that follows its own length.
-  Table list(size_t offset, size_t words) { return table(offset + word_size, word(offset, 0), words); }
+  Table list(size_t offset, size_t words) {
+    return table(offset + word_size, word(offset, 0), words);
+  }
 
   // A table that a record describes by a count and an offset.
   Table children(size_t record, size_t count, size_t first, size_t words) {
@@ -235,8 +237,9 @@ public:
 private:
   const char* lookup_sorted(size_t section, const char* key) const {
     Reader reader(file_);
-    const auto pair = search(reader.list(reader.section(section), Pair::words),
-                             [&](size_t record) { return strcmp(key, reader.text(record, Pair::key)); });
+    const auto pair = search(reader.list(reader.section(section), Pair::words), [&](size_t record) {
+      return strcmp(key, reader.text(record, Pair::key));
+    });
     return pair ? reader.type(*pair, Pair::value) : nullptr;
   }
 

@@ -81,7 +81,8 @@ private:
   bool read_value(std::string& value) {
     std::string length;
     return read_bytes(length, sizeof(guint16)) &&
-           read_bytes(value, static_cast<guchar>(length[0]) << CHAR_BIT | static_cast<guchar>(length[1]));
+           read_bytes(value,
+                      static_cast<guchar>(length[0]) << CHAR_BIT | static_cast<guchar>(length[1]));
   }
 
   bool read_bytes(std::string& bytes, size_t count) {

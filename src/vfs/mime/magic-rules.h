@@ -1,4 +1,5 @@
-// MagicRules: the content of a MIME folder's "magic" file, which recognises data by its first bytes.
+// MagicRules: the content of a MIME folder's "magic" file, which recognises data by its first
+// bytes.
 #pragma once
 
 #include "vfs/mime/korvan-vfs-mime-provider.h"

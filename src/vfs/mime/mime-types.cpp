@@ -143,7 +143,8 @@ KorvanVfsMimeInfo* MimeTypes::for_extension(const char* suffix) {
 }
 
 const char* MimeTypes::type_of_name(const char* name) const {
-  if (const char* type = first_answer([&](auto& provider) { return provider.lookup_literal(name); }))
+  if (const char* type =
+          first_answer([&](auto& provider) { return provider.lookup_literal(name); }))
     return type;
   if (const char* type = type_of_suffix(name))
     return type;

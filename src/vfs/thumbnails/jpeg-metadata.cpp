@@ -43,20 +43,13 @@ struct PreviewSearch {
     case TiffTag::orientation:
       orientation = number >= 1 && number <= last_orientation ? number : 1;
       break;
-    case TiffTag::compression:
-      compression = number;
-      break;
+    case TiffTag::compression: compression = number; break;
     case TiffTag::strip_offsets:
-    case TiffTag::preview_offset:
-      offset = entry.base + number;
-      break;
+    case TiffTag::preview_offset: offset = entry.base + number; break;
     case TiffTag::image_length:
     case TiffTag::strip_byte_counts:
-    case TiffTag::preview_length:
-      length = number;
-      break;
-    default:
-      break;
+    case TiffTag::preview_length: length = number; break;
+    default: break;
     }
   }
 

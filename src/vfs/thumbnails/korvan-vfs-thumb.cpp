@@ -56,11 +56,11 @@ bool is_in_thumbnail_cache(const KorvanVfsPath* path) {
 } // namespace
 
 void State::class_init(Class* klass) {
-  install_properties<State>(
-      klass, {{g_param_spec_enum("size", _("Size"), _("The desired thumbnail size"),
-                                 korvan_vfs_thumb_size_get_type(), KORVAN_VFS_THUMB_SIZE_NORMAL,
-                                 param_construct_only),
-               &State::size, &State::set_size}});
+  install_properties<State>(klass,
+                            {{g_param_spec_enum("size", _("Size"), _("The desired thumbnail size"),
+                                                korvan_vfs_thumb_size_get_type(),
+                                                KORVAN_VFS_THUMB_SIZE_NORMAL, param_construct_only),
+                              &State::size, &State::set_size}});
 }
 
 void State::set_size(int size_class) {
@@ -89,7 +89,8 @@ Ref<GdkPixbuf> State::generate_by_command(const KorvanVfsInfo* info, const std::
     return nullptr;
 
   const bool succeeded = thumbnailers.run(info->mime_info, input, *output, box);
-  const auto picture = adopt(succeeded ? gdk_pixbuf_new_from_file(output->c_str(), nullptr) : nullptr);
+  const auto picture =
+      adopt(succeeded ? gdk_pixbuf_new_from_file(output->c_str(), nullptr) : nullptr);
   Ref<GdkPixbuf> thumbnail = reduced(picture);
   if (picture && !output_path && adopt_into_cache(*output, info))
     return thumbnail;
@@ -103,7 +104,8 @@ Ref<GdkPixbuf> State::generate_by_command(const KorvanVfsInfo* info, const std::
 // Our own thumbnailer tags its JPEG files, which spares them a second lossy encoding.
 bool State::adopt_into_cache(const std::string& output, const KorvanVfsInfo* info) const {
   JpegFile file = JpegFile::open(output.c_str());
-  if (!has_jpeg_name(info->path) || compare_jpeg_tags(file, identity_of(info)) != TagVerdict::matching)
+  if (!has_jpeg_name(info->path) ||
+      compare_jpeg_tags(file, identity_of(info)) != TagVerdict::matching)
     return false;
   const OptionalText path = cache_path(info);
   return path && rename(output.c_str(), path->c_str()) == 0;
@@ -168,10 +170,9 @@ OptionalText korvan_vfs_thumb_factory_get_thumbnail_path(KorvanVfsThumbFactory* 
   return korvan_vfs_thumb_factory_lookup_thumbnail_any(factory, info, false, nullptr);
 }
 
-Ref<GdkPixbuf> korvan_vfs_thumb_factory_generate_thumbnail_wmeta_at(KorvanVfsThumbFactory* factory,
-                                                                    const KorvanVfsInfo* info,
-                                                                    const char* output_path,
-                                                                    KorvanVfsImageInfo* image_info) {
+Ref<GdkPixbuf> korvan_vfs_thumb_factory_generate_thumbnail_wmeta_at(
+    KorvanVfsThumbFactory* factory, const KorvanVfsInfo* info, const char* output_path,
+    KorvanVfsImageInfo* image_info) {
   g_return_val_if_fail(KORVAN_VFS_IS_THUMB_FACTORY(factory), nullptr);
   g_return_val_if_fail(info != nullptr, nullptr);
   if (image_info)
@@ -211,7 +212,8 @@ bool korvan_vfs_thumb_factory_has_failed_thumbnail(KorvanVfsThumbFactory* factor
   return mark && load_valid_thumbnail(*mark, info);
 }
 
-bool korvan_vfs_thumb_factory_can_thumbnail(KorvanVfsThumbFactory* factory, const KorvanVfsInfo* info) {
+bool korvan_vfs_thumb_factory_can_thumbnail(KorvanVfsThumbFactory* factory,
+                                            const KorvanVfsInfo* info) {
   g_return_val_if_fail(KORVAN_VFS_IS_THUMB_FACTORY(factory), false);
   g_return_val_if_fail(info != nullptr, false);
   return info->type == KORVAN_VFS_FILE_TYPE_REGULAR && !is_in_thumbnail_cache(info->path) &&

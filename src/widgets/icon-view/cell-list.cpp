@@ -5,7 +5,8 @@
 
 namespace icon_view {
 
-void Cell::set_data_function(GtkCellLayoutDataFunc function, gpointer data, GDestroyNotify destroy) {
+void Cell::set_data_function(GtkCellLayoutDataFunc function, gpointer data,
+                             GDestroyNotify destroy) {
   const std::shared_ptr<void> owned_data(data, [destroy](gpointer unused) {
     if (destroy)
       destroy(unused);

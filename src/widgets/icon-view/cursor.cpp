@@ -50,7 +50,8 @@ void State::add_key_bindings(Class* klass) {
     bind(key, GDK_CONTROL_MASK, "start-interactive-search");
 
   for (const auto& [key, keypad_key, step, count] : movement_keys)
-    for (const auto modifiers : {no_modifier, GDK_SHIFT_MASK, control_and_shift, GDK_CONTROL_MASK}) {
+    for (const auto modifiers :
+         {no_modifier, GDK_SHIFT_MASK, control_and_shift, GDK_CONTROL_MASK}) {
       bind_movement(bindings, key, modifiers, step, count);
       bind_movement(bindings, keypad_key, modifiers, step, count);
     }

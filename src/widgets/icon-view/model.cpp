@@ -45,13 +45,13 @@ void State::take_model(GtkTreeModel* new_model) {
   model = share(new_model);
   on_model += connect_signal(model, "row-inserted",
                              [this](GtkTreePath* path) { row_inserted(row_of(path)); });
+  on_model += connect_signal(model, "row-changed",
+                             [this](GtkTreePath* path) { row_changed(row_of(path)); });
+  on_model += connect_signal(model, "row-deleted",
+                             [this](GtkTreePath* path) { row_deleted(row_of(path)); });
   on_model +=
-      connect_signal(model, "row-changed", [this](GtkTreePath* path) { row_changed(row_of(path)); });
-  on_model +=
-      connect_signal(model, "row-deleted", [this](GtkTreePath* path) { row_deleted(row_of(path)); });
-  on_model += connect_signal(model, "rows-reordered", [this](GtkTreePath*, GtkTreeIter*, int* order) {
-    rows_reordered(order);
-  });
+      connect_signal(model, "rows-reordered",
+                     [this](GtkTreePath*, GtkTreeIter*, int* order) { rows_reordered(order); });
 
   if (search.column <= 0)
     search.column = first_textual_column(model, search.column);
@@ -112,8 +112,13 @@ void State::rows_reordered(const int* old_rows) {
 
 // Everything that names an item by its index, and has to follow it.
 std::array<int*, 7> State::item_references() {
-  return {&cursor.item,         &anchor_item, &prelit_item,            &single_clicked_item,
-          &pending_scroll.item, &editor.item, &drag_and_drop.drop_item};
+  return {&cursor.item,
+          &anchor_item,
+          &prelit_item,
+          &single_clicked_item,
+          &pending_scroll.item,
+          &editor.item,
+          &drag_and_drop.drop_item};
 }
 
 int State::item_of(GtkTreePath* path) const {
@@ -139,7 +144,8 @@ void vyo_icon_view_set_model(VyoIconView* icon_view, GtkTreeModel* model) {
   if (model) {
     g_return_if_fail(gtk_tree_model_get_flags(model) & GTK_TREE_MODEL_LIST_ONLY);
     if (view.pixbuf_column != no_column)
-      g_return_if_fail(gtk_tree_model_get_column_type(model, view.pixbuf_column) == GDK_TYPE_PIXBUF);
+      g_return_if_fail(gtk_tree_model_get_column_type(model, view.pixbuf_column) ==
+                       GDK_TYPE_PIXBUF);
     if (view.text_column != no_column)
       g_return_if_fail(gtk_tree_model_get_column_type(model, view.text_column) == G_TYPE_STRING);
     if (view.markup_column != no_column)

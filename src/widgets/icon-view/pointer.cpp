@@ -1,6 +1,6 @@
 // Clicks, motion, and the hover selection of single-click mode.
-#include "widgets/icon-view/state.h"
 #include "widgets/kit/pointer.h"
+#include "widgets/icon-view/state.h"
 
 using namespace icon_view;
 using State = VyoIconView::State;

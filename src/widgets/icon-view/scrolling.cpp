@@ -174,8 +174,8 @@ void vyo_icon_view_scroll_to_path(VyoIconView* icon_view, GtkTreePath* path, boo
   g_return_if_fail(row_align >= 0.0 && row_align <= 1.0);
   g_return_if_fail(col_align >= 0.0 && col_align <= 1.0);
   State& view = *icon_view->state;
-  view.request_scroll(
-      {view.item_of(path), use_align ? std::optional(Alignment{row_align, col_align}) : std::nullopt});
+  view.request_scroll({view.item_of(path),
+                       use_align ? std::optional(Alignment{row_align, col_align}) : std::nullopt});
 }
 
 void vyo_icon_view_widget_to_icon_coords(VyoIconView* icon_view, int x, int y, int* icon_x,

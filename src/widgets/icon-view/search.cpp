@@ -169,7 +169,8 @@ void Search::join_window_group() const {
 }
 
 void Search::start_hide_timer() {
-  hide_timer_.start_timeout(hide_delay_ms, [this] { hide(); }, G_PRIORITY_LOW);
+  hide_timer_.start_timeout(
+      hide_delay_ms, [this] { hide(); }, G_PRIORITY_LOW);
 }
 
 void Search::postpone_hiding() {

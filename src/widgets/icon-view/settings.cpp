@@ -38,7 +38,8 @@ void vyo_icon_view_set_pixbuf_column(VyoIconView* icon_view, int column) {
   g_return_if_fail(VYO_IS_ICON_VIEW(icon_view));
   const GType column_type = type_of_column(*icon_view->state, column, GDK_TYPE_PIXBUF);
   g_return_if_fail(column_type == GDK_TYPE_PIXBUF);
-  change_layout(*icon_view->state, &State::pixbuf_column, column, "pixbuf-column", &State::update_own_cells);
+  change_layout(*icon_view->state, &State::pixbuf_column, column, "pixbuf-column",
+                &State::update_own_cells);
 }
 
 int vyo_icon_view_get_text_column(VyoIconView* icon_view) {
@@ -50,7 +51,8 @@ void vyo_icon_view_set_text_column(VyoIconView* icon_view, int column) {
   g_return_if_fail(VYO_IS_ICON_VIEW(icon_view));
   const GType column_type = type_of_column(*icon_view->state, column, G_TYPE_STRING);
   g_return_if_fail(column_type == G_TYPE_STRING);
-  change_layout(*icon_view->state, &State::text_column, column, "text-column", &State::update_own_cells);
+  change_layout(*icon_view->state, &State::text_column, column, "text-column",
+                &State::update_own_cells);
 }
 
 int vyo_icon_view_get_markup_column(VyoIconView* icon_view) {
@@ -62,7 +64,8 @@ void vyo_icon_view_set_markup_column(VyoIconView* icon_view, int column) {
   g_return_if_fail(VYO_IS_ICON_VIEW(icon_view));
   const GType column_type = type_of_column(*icon_view->state, column, G_TYPE_STRING);
   g_return_if_fail(column_type == G_TYPE_STRING);
-  change_layout(*icon_view->state, &State::markup_column, column, "markup-column", &State::update_own_cells);
+  change_layout(*icon_view->state, &State::markup_column, column, "markup-column",
+                &State::update_own_cells);
 }
 
 VyoIconViewLayoutMode vyo_icon_view_get_layout_mode(VyoIconView* icon_view) {

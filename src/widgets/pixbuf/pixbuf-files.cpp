@@ -34,7 +34,8 @@ void limit_size(GdkPixbufLoader* loader, PixelSize box, bool preserve_aspect_rat
 }
 
 // The file is read rather than mapped: a mapped file that somebody truncates kills the process.
-bool feed(GdkPixbufLoader* loader, const Descriptor& file, const std::string& name, GError** error) {
+bool feed(GdkPixbufLoader* loader, const Descriptor& file, const std::string& name,
+          GError** error) {
   std::vector<guchar> buffer(load_chunk);
   while (true) {
     const ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), buffer.data(), buffer.size()));
@@ -105,7 +106,8 @@ bool write_thumbnail_file(const char* path, std::string_view content, GError** e
   return replace_file(path, content, error, {.mode = S_IRUSR | S_IWUSR, .sync = false});
 }
 
-bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys, GError** error) {
+bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys,
+                        GError** error) {
   const OptionalText png = encode_pixbuf(pixbuf, "png", keys, error);
   return png && write_thumbnail_file(path, *png, error);
 }

@@ -27,4 +27,5 @@ std::string thumbnail_folder(std::string_view name);
 
 // A file appears whole or not at all.
 bool write_thumbnail_file(const char* path, std::string_view content, GError** error);
-bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys, GError** error);
+bool save_png_thumbnail(GdkPixbuf* pixbuf, const char* path, const PixbufOptions& keys,
+                        GError** error);

@@ -47,7 +47,8 @@ Ref<GdkPixbuf> vyo_thumbnail_get_for_file(const char* filename, int size, GError
     return cached;
 
   auto thumbnail = vyo_gdk_pixbuf_new_from_file_at_max_size(filename, size, size, true, error);
-  if (Error failure; thumbnail && !store(thumbnail, uri.get(), status.st_mtime, size, failure.out()))
+  if (Error failure;
+      thumbnail && !store(thumbnail, uri.get(), status.st_mtime, size, failure.out()))
     g_warning("Failed to save generated thumbnail for \"%s\" to \"%s\": %s", filename, path.c_str(),
               failure.message());
   return thumbnail;
@@ -66,7 +67,8 @@ Ref<GdkPixbuf> vyo_thumbnail_load_checked(const char* thumbnail_path, const char
   const char* stored_uri = gdk_pixbuf_get_option(thumbnail, thumb_uri_key);
   const char* stored_time = gdk_pixbuf_get_option(thumbnail, thumb_mtime_key);
   if (stored_uri && stored_time && g_str_equal(stored_uri, uri) &&
-      (mtime == any_time || g_ascii_strtoull(stored_time, nullptr, 10) == static_cast<guint64>(mtime)))
+      (mtime == any_time ||
+       g_ascii_strtoull(stored_time, nullptr, 10) == static_cast<guint64>(mtime)))
     return thumbnail;
   set_errno_error(error, ENOENT);
   return nullptr;

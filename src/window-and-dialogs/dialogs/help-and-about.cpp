@@ -24,7 +24,8 @@ std::string data_file(std::string_view name) {
 OptionalText find_help_page(const char* page) {
   const std::string locale = optional_text(setlocale(LC_ALL, nullptr)).value_or("C");
   std::string file;
-  for (const std::string& language : {locale, locale.substr(0, locale.find('_')), std::string("C")}) {
+  for (const std::string& language :
+       {locale, locale.substr(0, locale.find('_')), std::string("C")}) {
     file = data_file(format_text("doc/Sorbanel/html/%s/%s.html", language.c_str(), page));
     if (access(file.c_str(), R_OK) == 0)
       return file;

@@ -29,8 +29,8 @@ GtkWidget* new_replace_dialog() {
 void attach_heading(GtkTable* table, const KorvanVfsInfo* target) {
   GtkWidget* image = shown(gtk_image_new_from_icon_name("stock_folder-copy", GTK_ICON_SIZE_BUTTON));
   attach_icon(table, aligned(image, align_centre, align_start), 0, 0);
-  const std::string text = format_text(_("This folder already contains a file \"%s\"."),
-                                       target->display_name);
+  const std::string text =
+      format_text(_("This folder already contains a file \"%s\"."), target->display_name);
   attach_wide(table, styled_label(text.c_str(), korvan_pango_attr_list_big()), 1, column_count, 0);
 }
 

@@ -130,9 +130,8 @@ struct KorvanHistory::State : StateOf<KorvanHistory> {
 
   Ref<KorvanFile> current;
   Ref<GtkActionGroup> action_group;
-  Direction back{korvan_history_action_new("back", _("Back"),
-                                           _("Go to the previous visited folder"),
-                                           GTK_STOCK_GO_BACK),
+  Direction back{korvan_history_action_new(
+                     "back", _("Back"), _("Go to the previous visited folder"), GTK_STOCK_GO_BACK),
                  "<alt>Left"};
   Direction forward{korvan_history_action_new("forward", _("Forward"),
                                               _("Go to the next visited folder"),

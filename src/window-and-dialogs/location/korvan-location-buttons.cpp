@@ -114,9 +114,8 @@ struct KorvanLocationButtons::State : StateOf<KorvanLocationButtons> {
     GtkWidget* button = shown(korvan_location_button_new(folder));
     on_signal(button, "clicked", [this, index] { choose(index); });
     on_signal(button, "gone", [this, index] { cut_at(index); });
-    on_signal(button, "context-menu", [this, folder](GdkEvent* press) {
-      menu.run(folder, &press->button);
-    });
+    on_signal(button, "context-menu",
+              [this, folder](GdkEvent* press) { menu.run(folder, &press->button); });
     gtk_container_add(self, button);
   }
 

@@ -29,7 +29,8 @@ void create_folder(GtkWidget* bar, KorvanFile* parent) {
 
 } // namespace
 
-PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down) : bar_(bar), ui_(actions_, korvan_location_buttons_menus) {
+PathBarMenu::PathBarMenu(GtkWidget* bar, std::function<void()> go_down)
+    : bar_(bar), ui_(actions_, korvan_location_buttons_menus) {
   // A key that the user has given to one of these finds no menu open.
   const auto with_folder = [this](auto act) {
     return [this, act] {
@@ -78,7 +79,8 @@ void PathBarMenu::run(KorvanFile* folder, const GdkEventButton* press) {
 void PathBarMenu::update_actions() const {
   const char* name = korvan_file_get_display_name(folder_);
   korvan_gtk_action_set_tooltip(actions_[open_action], _("Open \"%s\" in this window"), name);
-  korvan_gtk_action_set_tooltip(actions_[new_window_action], _("Open \"%s\" in a new window"), name);
+  korvan_gtk_action_set_tooltip(actions_[new_window_action], _("Open \"%s\" in a new window"),
+                                name);
   korvan_gtk_action_set_tooltip(actions_[create_action], _("Create a new folder in \"%s\""), name);
   korvan_gtk_action_set_tooltip(
       actions_[paste_action],

@@ -116,7 +116,8 @@ void PathBarRow::allocate(const GtkAllocation* area) {
 void PathBarRow::place(GtkWidget* child, int offset, int width) const {
   const GtkAllocation& bar = bar_->allocation;
   const bool is_mirrored = gtk_widget_get_direction(bar_) == GTK_TEXT_DIR_RTL;
-  GtkAllocation area{bar.x + (is_mirrored ? bar.width - border() - offset - width : border() + offset),
+  GtkAllocation area{bar.x +
+                         (is_mirrored ? bar.width - border() - offset - width : border() + offset),
                      bar.y + border(), width, std::max(1, bar.height - 2 * border())};
   gtk_widget_size_allocate(child, &area);
 }

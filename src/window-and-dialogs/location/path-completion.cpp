@@ -62,7 +62,8 @@ PathCompletion::PathCompletion(GtkEntry* entry, std::function<void(const std::st
 
   gtk_entry_completion_set_popup_single_match(popup_, false);
   gtk_entry_completion_set_match_func(
-      popup_, [](GtkEntryCompletion*, const char*, GtkTreeIter*, gpointer) -> gboolean { return TRUE; },
+      popup_,
+      [](GtkEntryCompletion*, const char*, GtkTreeIter*, gpointer) -> gboolean { return TRUE; },
       nullptr, nullptr);
   on_signal(popup_, "match-selected",
             [chosen = std::move(chosen)](GtkTreeModel* model, GtkTreeIter* row) {

@@ -17,7 +17,8 @@ Ref<KorvanFile> mounted_folder(GtkWidget* parent, KorvanVfsVolume* volume) {
     return nullptr;
   Error error;
   KorvanVfsPath* mount_point = korvan_vfs_volume_get_mount_point(volume);
-  Ref<KorvanFile> folder = mount_point ? korvan_file_get_for_path(mount_point, error.out()) : nullptr;
+  Ref<KorvanFile> folder =
+      mount_point ? korvan_file_get_for_path(mount_point, error.out()) : nullptr;
   if (!folder)
     korvan_dialogs_show_error(parent, error.get(), _("Failed to determine the mount point for %s"),
                               korvan_vfs_volume_get_name(volume));

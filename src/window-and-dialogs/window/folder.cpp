@@ -35,8 +35,7 @@ void KorvanWindow::State::set_current_directory(KorvanFile* folder) {
   if (folder)
     enter_folder();
   actions.set_sensitive("open-new-window", folder != nullptr);
-  actions.set_sensitive("open-parent",
-                        folder && !korvan_file_is_root(folder));
+  actions.set_sensitive("open-parent", folder && !korvan_file_is_root(folder));
   notify("current-directory");
 
   // Only now does the view know whose zoom level it is given, and that it is not the general one.

@@ -15,8 +15,8 @@ struct KorvanTrashAction::State : StateOf<KorvanTrashAction> {
   }
 
   void update_icon() const {
-    gtk_action_set_stock_id(self,
-                            korvan_file_get_size(trash) > 0 ? "korvan-trash-full" : "korvan-trash-empty");
+    gtk_action_set_stock_id(self, korvan_file_get_size(trash) > 0 ? "korvan-trash-full"
+                                                                  : "korvan-trash-empty");
   }
 
   WatchedFile trash;

@@ -58,7 +58,7 @@ GtkWidget* korvan_application_open_window(KorvanApplication* application, Korvan
 }
 
 GtkWidget* korvan_application_open_folder(KorvanApplication* application, KorvanFile* directory,
-                                    GdkScreen* screen) {
+                                          GdkScreen* screen) {
   g_return_val_if_fail(KORVAN_IS_APPLICATION(application), nullptr);
 
   const KorvanApplication::State& state = *application->state;

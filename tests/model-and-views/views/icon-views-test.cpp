@@ -12,16 +12,23 @@ TEST(NamePattern, MatchesTheStartOfANameInAnyCaseUnlessACapitalIsTyped) {
     bool matches;
   };
   NamePattern pattern;
-  for (const auto& [key, name, matches] :
-       {Case{"re", "README", true}, {"Re", "README", false}, {"Re", "Readme", true}, {"re", "more", false},
-        {"*.png", "A.PNG", true}, {"a?c", "abcd", true}, {"\u00e9t", "E\u0301T\u00c9", true}, {"\u00c9", "\u00e9", false}})
+  for (const auto& [key, name, matches] : {Case{"re", "README", true},
+                                           {"Re", "README", false},
+                                           {"Re", "Readme", true},
+                                           {"re", "more", false},
+                                           {"*.png", "A.PNG", true},
+                                           {"a?c", "abcd", true},
+                                           {"\u00e9t", "E\u0301T\u00c9", true},
+                                           {"\u00c9", "\u00e9", false}})
     EXPECT_EQ(pattern.matches(key, name), matches) << key << " " << name;
 }
 
 class IconViews : public FolderViewTest {
 protected:
   VyoIconView* icons() const { return VYO_ICON_VIEW(items()); }
-  void zoom_to(int level) const { korvan_view_set_zoom_level(KORVAN_VIEW(view()), KorvanZoomLevel(level)); }
+  void zoom_to(int level) const {
+    korvan_view_set_zoom_level(KORVAN_VIEW(view()), KorvanZoomLevel(level));
+  }
 
   int font_points() const {
     return pango_font_description_get_size(gtk_widget_get_style(items())->font_desc) / PANGO_SCALE;
@@ -60,11 +67,17 @@ TEST_F(IconViews, AFolderOpensElsewhereWithExactlyOneReasonTo) {
   };
 
   int number = 0;
-  for (const Case& c : {Case{false, double_click_it, false}, {true, middle_click_it, false}, {true, press("ctrl+Return"), false}, {false, press("Return"), false}, {false, middle_click_it, true}}) {
+  for (const Case& c : {Case{false, double_click_it, false},
+                        {true, middle_click_it, false},
+                        {true, press("ctrl+Return"), false},
+                        {false, press("Return"), false},
+                        {false, middle_click_it, true}}) {
     SCOPED_TRACE(number++);
-    g_object_set(korvan_preferences_get().get(), "always-new-window", gboolean(c.always_new_window), nullptr);
+    g_object_set(korvan_preferences_get().get(), "always-new-window", gboolean(c.always_new_window),
+                 nullptr);
     c.open();
-    ASSERT_TRUE(run_until([&] { return c.in_new_window ? window_count() == 2 : location() == "work/dir"; }));
+    ASSERT_TRUE(run_until(
+        [&] { return c.in_new_window ? window_count() == 2 : location() == "work/dir"; }));
     go_to("work");
     ASSERT_TRUE(run_until([&] {
       TreePath first;
@@ -101,7 +114,10 @@ TEST_F(IconViews, ArrangingAndTheModelsOrderFollowEachOther) {
   EXPECT_EQ(order(), std::pair(int(KORVAN_COLUMN_SIZE), GTK_SORT_DESCENDING));
   activate("sort-by-mtime");
   EXPECT_EQ(order(), std::pair(int(KORVAN_COLUMN_DATE_MODIFIED), GTK_SORT_DESCENDING));
-  EXPECT_NE(menu_item("/folder-context-menu/placeholder-view-items-actions/arrange-items-menu/sort-ascending"), nullptr);
+  EXPECT_NE(
+      menu_item(
+          "/folder-context-menu/placeholder-view-items-actions/arrange-items-menu/sort-ascending"),
+      nullptr);
 }
 
 TEST_F(IconViews, TypingFindsNamesAlsoAfterAChangeOfFolder) {
@@ -118,17 +134,22 @@ TEST_F(IconViews, ZoomingKeepsTheCentreInSightAndLeavesNothingBehind) {
   const auto middle_row = [&] {
     TreePath first;
     TreePath last;
-    return vyo_icon_view_get_visible_range(icons(), &first, &last) ? (row_of(first.get()) + row_of(last.get())) / 2 : -1;
+    return vyo_icon_view_get_visible_range(icons(), &first, &last)
+               ? (row_of(first.get()) + row_of(last.get())) / 2
+               : -1;
   };
   vyo_icon_view_scroll_to_path(icons(), row_path(250).get(), true, 0.5, 0.5);
   ASSERT_TRUE(run_until([&] { return std::abs(middle_row() - 250) < 8; }));
   screenshot("icon-view");
 
   const int before = middle_row();
-  const double height = gtk_adjustment_get_upper(gtk_scrolled_window_get_vadjustment(standard_view()));
+  const double height =
+      gtk_adjustment_get_upper(gtk_scrolled_window_get_vadjustment(standard_view()));
   zoom_to(KORVAN_ZOOM_LEVEL_LARGEST);
   EXPECT_TRUE(run_until([&] {
-    return gtk_adjustment_get_upper(gtk_scrolled_window_get_vadjustment(standard_view())) > height && std::abs(middle_row() - before) < 8;
+    return gtk_adjustment_get_upper(gtk_scrolled_window_get_vadjustment(standard_view())) >
+               height &&
+           std::abs(middle_row() - before) < 8;
   }));
 
   zoom_to(KORVAN_ZOOM_LEVEL_SMALL);

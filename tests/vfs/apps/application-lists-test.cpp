@@ -13,7 +13,9 @@ protected:
       install(name + ".desktop", "Exec=true " + name);
   }
 
-  Ref<KorvanVfsMimeInfo> type(const char* name) { return korvan_vfs_mime_database_get_info(database, name); }
+  Ref<KorvanVfsMimeInfo> type(const char* name) {
+    return korvan_vfs_mime_database_get_info(database, name);
+  }
 
   Strings ids_for(const char* name) {
     Strings ids;
@@ -23,17 +25,21 @@ protected:
   }
 
   std::string default_for(const char* name) {
-    const auto application = korvan_vfs_mime_database_get_default_application(database, type(name).get());
+    const auto application =
+        korvan_vfs_mime_database_get_default_application(database, type(name).get());
     return application ? korvan_vfs_mime_application_get_desktop_id(application) : "";
   }
 
   bool set_default(const char* name, const char* id) {
     const auto application = korvan_vfs_mime_application_new_from_desktop_id(id);
-    return korvan_vfs_mime_database_set_default_application(database, type(name).get(), application, error.out());
+    return korvan_vfs_mime_database_set_default_application(database, type(name).get(), application,
+                                                            error.out());
   }
 
-  Ref<KorvanVfsMimeApplication> add(const char* name, const char* exec, const char* type_name = "application/x-up") {
-    return korvan_vfs_mime_database_add_application(database, type(type_name).get(), name, exec, error.out());
+  Ref<KorvanVfsMimeApplication> add(const char* name, const char* exec,
+                                    const char* type_name = "application/x-up") {
+    return korvan_vfs_mime_database_add_application(database, type(type_name).get(), name, exec,
+                                                    error.out());
   }
 
   KorvanVfsMimeDatabase* const database = _korvan_vfs_mime_database();
@@ -43,11 +49,13 @@ protected:
 
 TEST_F(ApplicationLists, PutDefaultsFirstAndATypeBeforeItsParents) {
   install("twin.desktop", "Exec=true a");
-  make_file(defaults, "[Default Applications]\nApplication/x-up=d.desktop\n  application/x-up=gone.desktop;;b.desktop c.desktop\n");
+  make_file(defaults, "[Default Applications]\nApplication/x-up=d.desktop\n  "
+                      "application/x-up=gone.desktop;;b.desktop c.desktop\n");
   make_file(in_sandbox("share/applications/mimeinfo.cache"),
             "application/octet-stream=d.desktop;\napplication/x-up=c.desktop;b.desktop;\n"
             "made/alias=a.desktop;twin.desktop;\n");
-  EXPECT_THAT(ids_for("made/child"), ElementsAre("b.desktop", "a.desktop", "c.desktop", "d.desktop"));
+  EXPECT_THAT(ids_for("made/child"),
+              ElementsAre("b.desktop", "a.desktop", "c.desktop", "d.desktop"));
   EXPECT_EQ(default_for("made/child"), "b.desktop");
   EXPECT_EQ(default_for("made/other"), "d.desktop");
 }
@@ -65,7 +73,8 @@ TEST_F(ApplicationLists, SettingADefaultKeepsWhatOthersHaveJustWritten) {
   make_file(defaults, "application/x-up=a.desktop;b.desktop\nmade/other=c.desktop\n");
   ASSERT_TRUE(set_default("application/x-up", "b.desktop"));
   EXPECT_EQ(default_for("application/x-up"), "b.desktop");
-  EXPECT_EQ(content_of(defaults), "[Default Applications]\napplication/x-up=b.desktop;a.desktop\nmade/other=c.desktop\n");
+  EXPECT_EQ(content_of(defaults),
+            "[Default Applications]\napplication/x-up=b.desktop;a.desktop\nmade/other=c.desktop\n");
 }
 
 TEST_F(ApplicationLists, AFailedWriteLeavesTheOldDefaults) {
@@ -87,7 +96,8 @@ TEST_F(ApplicationLists, ShowAddedAndRemovedCommandsAtOnce) {
   EXPECT_THAT(ids_for("application/x-up"), IsEmpty());
   const auto first = add("foo", "true 1");
   ASSERT_TRUE(first && add("foo", "true 2"));
-  EXPECT_THAT(ids_for("application/x-up"), UnorderedElementsAre("foo-usercreated.desktop", "foo-usercreated-1.desktop"));
+  EXPECT_THAT(ids_for("application/x-up"),
+              UnorderedElementsAre("foo-usercreated.desktop", "foo-usercreated-1.desktop"));
   EXPECT_EQ(content_of(user_file("foo-usercreated.desktop")),
             "[Desktop Entry]\nEncoding=UTF-8\nType=Application\nNoDisplay=true\nName=foo\n"
             "Exec=true 1\nMimeType=application/x-up\n");
@@ -131,7 +141,8 @@ TEST_F(InstalledApplications, AreFoundInTheSystemsEntries) {
   EXPECT_STREQ(korvan_vfs_mime_handler_get_name(manager), "Openbox");
   EXPECT_THAT(korvan_vfs_mime_handler_get_command(manager), HasSubstr("openbox %f"));
 
-  const auto record = korvan_vfs_info_new_for_path(path_of("/usr/share/applications/openbox.desktop").get(), nullptr);
+  const auto record = korvan_vfs_info_new_for_path(
+      path_of("/usr/share/applications/openbox.desktop").get(), nullptr);
   ASSERT_TRUE(record);
   EXPECT_STREQ(record->display_name, "Openbox");
   EXPECT_STREQ(record->custom_icon, "openbox");

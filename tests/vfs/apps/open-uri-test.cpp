@@ -13,7 +13,9 @@ protected:
     g_setenv("PATH", in_sandbox("bin").c_str(), true);
   }
 
-  bool open(const std::string& uri) { return korvan_vfs_mime_open_URI(uri.c_str(), nullptr, error.out()); }
+  bool open(const std::string& uri) {
+    return korvan_vfs_mime_open_URI(uri.c_str(), nullptr, error.out());
+  }
 
   static void prefer(const char* helpers) { make_file(".config/zelk4/helpers.rc", helpers); }
 
@@ -83,7 +85,8 @@ TEST_F(OpenUri, OpensAFileWithItsApplicationAndRunsAProgram) {
 
 TEST_F(OpenUri, FailsOnLinksThatGoInACircle) {
   const auto link = [](const char* name, const char* target) {
-    return make_file(name, "[Desktop Entry]\nType=Link\nName=Link\nURL=file://" + in_home(target) + "\n", 0755);
+    return make_file(
+        name, "[Desktop Entry]\nType=Link\nName=Link\nURL=file://" + in_home(target) + "\n", 0755);
   };
   link("b.desktop", "a.desktop");
   EXPECT_FALSE(open(link("a.desktop", "b.desktop")));

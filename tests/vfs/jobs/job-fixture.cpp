@@ -35,7 +35,8 @@ Transcript finish(const Ref<KorvanVfsJob>& job, Answers answers) {
   });
   handlers += connect_signal(job, "error",
                              [&](GError* error) { said.errors.emplace_back(error->message); });
-  handlers += connect_signal(job, "new-files", [&](GList* paths) { said.new_files = names_of(paths); });
+  handlers +=
+      connect_signal(job, "new-files", [&](GList* paths) { said.new_files = names_of(paths); });
   handlers += connect_signal(job, "finished", [&] { finished = true; });
   EXPECT_TRUE(run_until([&] { return finished; }));
   return said;

@@ -30,8 +30,10 @@ struct Transcript {
 using Answers = std::deque<KorvanVfsJobResponse>;
 
 Transcript finish(const Ref<KorvanVfsJob>& job, Answers answers = {cancel});
-Transcript run_copy(const std::string& source, const std::string& target, Answers answers = {cancel});
-Transcript run_move(const std::string& source, const std::string& target, Answers answers = {cancel});
+Transcript run_copy(const std::string& source, const std::string& target,
+                    Answers answers = {cancel});
+Transcript run_move(const std::string& source, const std::string& target,
+                    Answers answers = {cancel});
 
 // By relative name: a file's content, "-> TARGET" for a link, and "/" for a folder.
 using Tree = std::map<std::string, std::string>;

@@ -35,9 +35,11 @@ TEST_F(SimpleJobs, LinksHoldTheAbsolutePath) {
              {yes});
 
   const std::string link = "-> " + in_home("work/a");
-  EXPECT_THAT(said.new_files, ElementsAre("work/link to a", "work/another link to a", "work/taken"));
-  EXPECT_EQ(tree_at("work"),
-            (Tree{{"a", "text"}, {"link to a", link}, {"another link to a", link}, {"taken", link}}));
+  EXPECT_THAT(said.new_files,
+              ElementsAre("work/link to a", "work/another link to a", "work/taken"));
+  EXPECT_EQ(
+      tree_at("work"),
+      (Tree{{"a", "text"}, {"link to a", link}, {"another link to a", link}, {"taken", link}}));
 }
 
 TEST_F(SimpleJobs, DeletingTakesLinksAsTheyAreAndIgnoresTheIndex) {
@@ -129,7 +131,8 @@ std::string deep_count(const char* name, bool follow_links = false, guint64* siz
 
 TEST_F(SimpleJobs, DeepCountAddsUpATree) {
   become_unprivileged();
-  make_tree("tree", {{"this-directory-raw-index", "x\n"}, {"dangling", "-> 1234"}, {"sub/b", "123"}});
+  make_tree("tree",
+            {{"this-directory-raw-index", "x\n"}, {"dangling", "-> 1234"}, {"sub/b", "123"}});
   struct stat sub {};
   stat(in_home("tree/sub").c_str(), &sub);
 

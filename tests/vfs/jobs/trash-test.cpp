@@ -117,7 +117,8 @@ TEST_F(Trash, ThePollNoticesChangesWithinOneSecond) {
   EXPECT_STREQ(info_of("trash:///")->custom_icon, "gnome-fs-trash-full");
 
   bool changed = false;
-  const MonitorWatch watch = MonitorWatch::directory(path_of("trash:///").get(), [&](auto...) { changed = true; });
+  const MonitorWatch watch =
+      MonitorWatch::directory(path_of("trash:///").get(), [&](auto...) { changed = true; });
   change_at("files/two", 2);
   EXPECT_TRUE(run_until([&] { return changed; }));
 }

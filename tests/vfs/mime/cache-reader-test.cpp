@@ -48,19 +48,24 @@ size_t add_suffixes(CacheBuilder& c) {
 
 // "PK" followed by "1" or "2", a masked "Q" at offset 1 or 2, and an "L" that is its own child.
 size_t add_magic(CacheBuilder& c) {
-  const size_t children = c.words({2, 1, 1, 1, c.text("1"), 0, 0, 0, 2, 1, 1, 1, c.text("2"), 0, 0, 0});
+  const size_t children =
+      c.words({2, 1, 1, 1, c.text("1"), 0, 0, 0, 2, 1, 1, 1, c.text("2"), 0, 0, 0});
   const size_t pk = c.words({0, 1, 1, 2, c.text("PK"), 0, 2, children});
   const size_t q = c.words({1, 2, 1, 1, c.text("Q"), c.text("\xdf"), 0, 0});
   const size_t l = c.text("L");
   const size_t loop = c.words({0, 1, 1, 1, l, 0, 2, c.end(), 0, 1, 1, 1, l, 0, 2, c.end()});
-  return c.words({3, 99, c.words({80, c.text("a/zip"), 1, pk, 40, c.text("a/q"), 1, q, 10, c.text("a/loop"), 1, loop})});
+  return c.words({3, 99,
+                  c.words({80, c.text("a/zip"), 1, pk, 40, c.text("a/q"), 1, q, 10,
+                           c.text("a/loop"), 1, loop})});
 }
 
 std::string sample_cache() {
   CacheBuilder c;
   return c.finish({
-      c.words({3, c.text("o/a"), c.text("n/a"), c.text("o/b"), c.text("n/b"), c.text("o/c"), c.text("n/c")}),
-      c.words({2, c.text("a/zip"), c.words({1, c.text("p/1")}), c.text("a/zip"), c.words({2, c.text("p/2"), c.text("p/3")})}),
+      c.words({3, c.text("o/a"), c.text("n/a"), c.text("o/b"), c.text("n/b"), c.text("o/c"),
+               c.text("n/c")}),
+      c.words({2, c.text("a/zip"), c.words({1, c.text("p/1")}), c.text("a/zip"),
+               c.words({2, c.text("p/2"), c.text("p/3")})}),
       c.words({1, c.text("core"), c.text("a/core")}),
       add_suffixes(c),
       c.words({2, c.text("*~"), c.text("a/backup"), c.text("x*"), c.text("a/x")}),
@@ -112,7 +117,8 @@ TEST(CacheReader, IsPreferredToTheTextFilesOnlyInItsOwnVersion) {
   const auto type_with = [](const std::string& cache) -> std::string {
     make_file(".local/share/mime/mime.cache", cache);
     const auto database = korvan_vfs_mime_database_get_default();
-    return korvan_vfs_mime_info_get_name(korvan_vfs_mime_database_get_info_for_name(database, "a.gz").get());
+    return korvan_vfs_mime_info_get_name(
+        korvan_vfs_mime_database_get_info_for_name(database, "a.gz").get());
   };
   make_file(".local/share/mime/globs", "a/from-text:*.gz\n");
   EXPECT_EQ(type_with(sample_cache()), "a/gzip");

@@ -7,18 +7,22 @@ using namespace std::string_literals;
 
 const std::string magic_header = "MIME-Magic\0\n"s;
 
-std::string matchlet(const std::string& place, const std::string& value, const std::string& options = "") {
+std::string matchlet(const std::string& place, const std::string& value,
+                     const std::string& options = "") {
   return place + "=" + '\0' + static_cast<char>(value.size()) + value + options + "\n";
 }
 
 std::string sniff(const std::string& sections, const std::string& data) {
-  return or_empty(korvan_vfs_mime_legacy_new_for_texts({.magic = magic_header + sections})->lookup_data(data).type);
+  return or_empty(korvan_vfs_mime_legacy_new_for_texts({.magic = magic_header + sections})
+                      ->lookup_data(data)
+                      .type);
 }
 
 TEST(TextReader, SortsPatternsIntoLiteralsSuffixesAndGlobs) {
   const auto reader = korvan_vfs_mime_legacy_new_for_texts(
-      {.globs = "# a/comment:*.txt\n:*.txt\nno colon\na/empty:\n  a/first:*.txt\r\na/second:*.txt\n"
-                "a/make:makefile\na/other:makefile\na/tar:*.tar.*\na/man:*.[1-9]\na/readme:readme*"});
+      {.globs =
+           "# a/comment:*.txt\n:*.txt\nno colon\na/empty:\n  a/first:*.txt\r\na/second:*.txt\n"
+           "a/make:makefile\na/other:makefile\na/tar:*.tar.*\na/man:*.[1-9]\na/readme:readme*"});
   EXPECT_STREQ(reader->lookup_suffix(".txt", false), "a/first");
   EXPECT_STREQ(reader->lookup_suffix(".TXT", false), nullptr);
   EXPECT_STREQ(reader->lookup_suffix(".TXT", true), "a/first");
@@ -31,8 +35,9 @@ TEST(TextReader, SortsPatternsIntoLiteralsSuffixesAndGlobs) {
 }
 
 TEST(TextReader, KnowsAliasesAndParents) {
-  const auto reader = korvan_vfs_mime_legacy_new_for_texts(
-      {.aliases = "a/old a/older\nlonely\na/old \t a/new\n", .subclasses = "a/b p/1\na/b p/2\na/b p/3\n"});
+  const auto reader =
+      korvan_vfs_mime_legacy_new_for_texts({.aliases = "a/old a/older\nlonely\na/old \t a/new\n",
+                                            .subclasses = "a/b p/1\na/b p/2\na/b p/3\n"});
   EXPECT_STREQ(reader->lookup_alias("a/old"), "a/new");
   EXPECT_STREQ(reader->lookup_alias("lonely"), nullptr);
   const char* parents[2];
@@ -71,12 +76,14 @@ TEST(TextReader, MatchesMagic) {
 TEST(TextReader, PrefersHigherPrioritiesAndDropsDamagedSections) {
   const std::string x = matchlet(">0", "x");
   EXPECT_EQ(sniff("[10:a/low]\n" + x + "[90:a/high]\n" + x + "[90:a/later]\n" + x, "x"), "a/high");
-  for (const std::string& damaged : {"[90:a/bad\n" + x, "[a/bad]\n" + x,
-                                     "[90:a/bad]\n" + x + matchlet(">0", "abc", "~2"),
-                                     "[90:a/bad]\n" + x + matchlet(">0", "abc", "~3")})
+  for (const std::string& damaged :
+       {"[90:a/bad\n" + x, "[a/bad]\n" + x, "[90:a/bad]\n" + x + matchlet(">0", "abc", "~2"),
+        "[90:a/bad]\n" + x + matchlet(">0", "abc", "~3")})
     EXPECT_EQ(sniff(damaged + "[10:a/good]\n" + x, "x"), "a/good");
   EXPECT_EQ(sniff("[50:a/cut]\n" + x + ">0=\0\7ab"s, "x"), "a/cut");
-  EXPECT_EQ(korvan_vfs_mime_legacy_new_for_texts({.magic = "[50:a/b]\n" + x})->get_max_buffer_extents(), 0U);
+  EXPECT_EQ(
+      korvan_vfs_mime_legacy_new_for_texts({.magic = "[50:a/b]\n" + x})->get_max_buffer_extents(),
+      0U);
 }
 
 } // namespace

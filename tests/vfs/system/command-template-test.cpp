@@ -4,9 +4,9 @@
 namespace {
 
 const Strings hostile_names = {
-    "plain",          "two  words",        "a;touch hit;.txt", "$(touch hit)",   "`touch hit`",
-    "';touch hit;'",  "\";touch hit;\"",   "x\ntouch hit\ny",  "\\';touch hit;", "ends in \\",
-    "$HOME ${HOME}*", "%f #) (touch hit)", "\\\"\\`\\$\\\\", "}\\';touch hit;#",
+    "plain",          "two  words",        "a;touch hit;.txt", "$(touch hit)",     "`touch hit`",
+    "';touch hit;'",  "\";touch hit;\"",   "x\ntouch hit\ny",  "\\';touch hit;",   "ends in \\",
+    "$HOME ${HOME}*", "%f #) (touch hit)", "\\\"\\`\\$\\\\",   "}\\';touch hit;#",
 };
 
 std::string expand(std::string_view command, CommandReader reader, const Strings& names) {
@@ -24,8 +24,9 @@ Strings argv_of(std::string_view command, CommandReader reader, const Strings& n
 
 std::string output_of(std::string_view command, CommandReader reader, const Strings& names) {
   Owned<char> output;
-  EXPECT_TRUE(g_spawn_sync(in_home().c_str(), to_strv(argv_of(command, reader, names)).get(), nullptr,
-                           GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr, nullptr, out(output), nullptr, nullptr, nullptr));
+  EXPECT_TRUE(g_spawn_sync(in_home().c_str(), to_strv(argv_of(command, reader, names)).get(),
+                           nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL),
+                           nullptr, nullptr, out(output), nullptr, nullptr, nullptr));
   EXPECT_NE(remove(in_home("hit").c_str()), 0) << expand(command, reader, names);
   return or_empty(output.get());
 }
@@ -53,52 +54,54 @@ void expect_names_arrive(CommandReader reader, std::initializer_list<Case> cases
 
 TEST_F(CommandTemplate, NamesArriveAsDataInAnyQuotesAndInNestedScripts) {
   for (const CommandReader reader : {CommandReader::splitter, CommandReader::shell})
-    expect_names_arrive(reader, {
-                                    {"show %f"},
-                                    {"show \"%f\""},
-                                    {"show '%f'"},
-                                    {"show \\%f"},
-                                    {"show \"\\%f\"", "[\\@]"},
-                                    {"show \"it's %f\" 'and \"%f'", "[it's @][and \"@]"},
-                                    {"show -c \"%f\" -e '%f'", "[-c][@][-e][@]"},
-                                    {"show x # %f", "[x]"},
-                                    {"sh -c 'show %f'"},
-                                    {"sh -c 'show \"%f\"'"},
-                                    {"env /bin/sh -ec \"show '%f'\""},
-                                    {"sh -c 'show \"$1\"' sh %f"},
-                                    {"sh -c 'show \"$1\"' sh \"%f\""},
-                                    {"sh -c \"sh -c 'show %f'\""},
-                                    {"bash -c -o pipefail +x 'show %f'"},
-{"find . -maxdepth 0 -exec sh -c : ';' -exec sh -ec 'show %f' ';'"},
-{"sh ../bin/show -scale %f", "[-scale][@]"},
-{"terminal -e \"show %f\""},
-                                    {"terminal --command='show %f'"},
-                                });
+    expect_names_arrive(reader,
+                        {
+                            {"show %f"},
+                            {"show \"%f\""},
+                            {"show '%f'"},
+                            {"show \\%f"},
+                            {"show \"\\%f\"", "[\\@]"},
+                            {"show \"it's %f\" 'and \"%f'", "[it's @][and \"@]"},
+                            {"show -c \"%f\" -e '%f'", "[-c][@][-e][@]"},
+                            {"show x # %f", "[x]"},
+                            {"sh -c 'show %f'"},
+                            {"sh -c 'show \"%f\"'"},
+                            {"env /bin/sh -ec \"show '%f'\""},
+                            {"sh -c 'show \"$1\"' sh %f"},
+                            {"sh -c 'show \"$1\"' sh \"%f\""},
+                            {"sh -c \"sh -c 'show %f'\""},
+                            {"bash -c -o pipefail +x 'show %f'"},
+                            {"find . -maxdepth 0 -exec sh -c : ';' -exec sh -ec 'show %f' ';'"},
+                            {"sh ../bin/show -scale %f", "[-scale][@]"},
+                            {"terminal -e \"show %f\""},
+                            {"terminal --command='show %f'"},
+                        });
 }
 
 TEST_F(CommandTemplate, NamesArriveAsDataInTheShellsOwnConstructs) {
-  expect_names_arrive(CommandReader::shell, {
-                                                {"show \"$(show %f)\"", "[[@]]"},
-                                                {"show \"$(show \"%f\") %f\"", "[[@] @]"},
-                                                {"show \"`show %f`\"", "[[@]]"},
-                                                {"x=`show \"%f\"`; show \"$x\"", "[[@]]"},
-                                                {"(show '%f'); sh -c :; show \"%f\"", "[@][@]"},
-                                                {"eval show %f"},
-{"if :; then X=1 eval eval show %f; fi"},
-{"eval sh -c \"'show %f'\""},
-{"f() { eval show %f; }; case a in (a) eval show %f; f;; esac", "[@][@]"},
-{"trap 'show %f' EXIT"},
-{"show \"${unset:-%f}\" \"%f\"", "[@][@]"},
-{"show \"${unset:-\"%f\"}\" %f", "[@][@]"},
-{"x=%f/y; bash -c 'show \"${1#\"%f\"}\"' sh \"$x\"", "[/y]"},
-{"x=1; show \"$x%f\"", "[1@]"},
-{"show \"$(case a in b) ;; a) show %f;; esac) %f\"", "[[@] @]"},
-{"bash -c \"show \\$'a\\\\'%f\\\\tb' %f\"", "[a'@\tb][@]"},
-{"show $((1 + $(show %f >/dev/null; echo 1))) %f", "[2][@]"},
-{"show $((1 | %f))", ""},
-                                                {"show \"$%f\"", "[$@]"},
-                                                {"bash -c 'show \\$%f'", "[$@]"},
-                                            });
+  expect_names_arrive(CommandReader::shell,
+                      {
+                          {"show \"$(show %f)\"", "[[@]]"},
+                          {"show \"$(show \"%f\") %f\"", "[[@] @]"},
+                          {"show \"`show %f`\"", "[[@]]"},
+                          {"x=`show \"%f\"`; show \"$x\"", "[[@]]"},
+                          {"(show '%f'); sh -c :; show \"%f\"", "[@][@]"},
+                          {"eval show %f"},
+                          {"if :; then X=1 eval eval show %f; fi"},
+                          {"eval sh -c \"'show %f'\""},
+                          {"f() { eval show %f; }; case a in (a) eval show %f; f;; esac", "[@][@]"},
+                          {"trap 'show %f' EXIT"},
+                          {"show \"${unset:-%f}\" \"%f\"", "[@][@]"},
+                          {"show \"${unset:-\"%f\"}\" %f", "[@][@]"},
+                          {"x=%f/y; bash -c 'show \"${1#\"%f\"}\"' sh \"$x\"", "[/y]"},
+                          {"x=1; show \"$x%f\"", "[1@]"},
+                          {"show \"$(case a in b) ;; a) show %f;; esac) %f\"", "[[@] @]"},
+                          {"bash -c \"show \\$'a\\\\'%f\\\\tb' %f\"", "[a'@\tb][@]"},
+                          {"show $((1 + $(show %f >/dev/null; echo 1))) %f", "[2][@]"},
+                          {"show $((1 | %f))", ""},
+                          {"show \"$%f\"", "[$@]"},
+                          {"bash -c 'show \\$%f'", "[$@]"},
+                      });
 }
 
 TEST_F(CommandTemplate, ArithmeticTakesANameThatIsANumber) {

@@ -12,7 +12,8 @@ void PrintTo(const Rect& rect, std::ostream* out) {
 
 namespace {
 
-void measure(Grid& grid, int item, const std::vector<Size>& sizes, bool beside = false, int spacing = 0) {
+void measure(Grid& grid, int item, const std::vector<Size>& sizes, bool beside = false,
+             int spacing = 0) {
   std::vector<CellSize> cells;
   for (const Size size : sizes)
     cells.push_back({size, size != Size()});
@@ -33,7 +34,12 @@ Grid grid_of(int count, Size size = {50, 40}) {
 }
 
 GridSettings rows_in(int width, int height) {
-  return {.viewport = {width, height}, .row_spacing = 6, .column_spacing = 6, .margin = 6, .focus = 1, .cells = {{}}};
+  return {.viewport = {width, height},
+          .row_spacing = 6,
+          .column_spacing = 6,
+          .margin = 6,
+          .focus = 1,
+          .cells = {{}}};
 }
 
 GridSettings columns_in(int width, int height) {

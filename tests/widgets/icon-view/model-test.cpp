@@ -7,7 +7,8 @@ TEST_F(IconView, CursorSelectionAndDropMarkFollowTheirRows) {
   const auto marks = [&] {
     TreePath drop;
     vyo_icon_view_get_drag_dest_item(view, &drop, nullptr);
-    return Rows{cursor(), selection().empty() ? -1 : selection()[0], drop ? row_of(drop.get()) : -1};
+    return Rows{cursor(), selection().empty() ? -1 : selection()[0],
+                drop ? row_of(drop.get()) : -1};
   };
   put_cursor(1);
   select(2);
@@ -48,10 +49,10 @@ TEST_F(IconView, SelectionModesHaveTheirOwnRules) {
     GtkSelectionMode mode;
     Rows after_selecting, after_select_all, after_unselecting;
   };
-  for (const Case& c : {Case{GTK_SELECTION_NONE, {}, {}, {}},
-                        Case{GTK_SELECTION_MULTIPLE, {0, 1}, {0, 1, 2}, {0, 2}},
-                        Case{GTK_SELECTION_SINGLE, {1}, {1}, {}},
-                        Case{GTK_SELECTION_BROWSE, {1}, {1}, {1}}}) {
+  for (const Case& c :
+       {Case{GTK_SELECTION_NONE, {}, {}, {}},
+        Case{GTK_SELECTION_MULTIPLE, {0, 1}, {0, 1, 2}, {0, 2}},
+        Case{GTK_SELECTION_SINGLE, {1}, {1}, {}}, Case{GTK_SELECTION_BROWSE, {1}, {1}, {1}}}) {
     SCOPED_TRACE(c.mode);
     vyo_icon_view_set_selection_mode(view, c.mode);
     EXPECT_THAT(selection(), IsEmpty());

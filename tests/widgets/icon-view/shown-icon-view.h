@@ -16,9 +16,11 @@ protected:
     view = VYO_ICON_VIEW(vyo_icon_view_new_with_model(GTK_TREE_MODEL(store.get())));
     vyo_icon_view_set_selection_mode(view, GTK_SELECTION_MULTIPLE);
     on_signal(view, "selection-changed", [this] { ++selection_changes; });
-    on_signal(view, "item-activated", [this](GtkTreePath* path) { activated.push_back(row_of(path)); });
+    on_signal(view, "item-activated",
+              [this](GtkTreePath* path) { activated.push_back(row_of(path)); });
 
-    picture = new_object<GtkCellRenderer>(GTK_TYPE_CELL_RENDERER_PIXBUF, "stock-id", GTK_STOCK_FILE, "width", 32);
+    picture = new_object<GtkCellRenderer>(GTK_TYPE_CELL_RENDERER_PIXBUF, "stock-id", GTK_STOCK_FILE,
+                                          "width", 32);
     name = new_object<GtkCellRenderer>(GTK_TYPE_CELL_RENDERER_TEXT, "width", 80, "height", 20);
     gtk_cell_layout_pack_start(cell_layout(), picture, false);
     gtk_cell_layout_pack_start(cell_layout(), name, false);
@@ -29,7 +31,8 @@ protected:
     gtk_widget_set_size_request(widget(), 400, 300);
     gtk_container_add(GTK_CONTAINER(scrolled), widget());
     gtk_widget_show_all(scrolled);
-    window.emplace(new_object<GtkWidget>(GTK_TYPE_WINDOW, "child", scrolled, "default-width", 420, "default-height", 320, "border-width", 0));
+    window.emplace(new_object<GtkWidget>(GTK_TYPE_WINDOW, "child", scrolled, "default-width", 420,
+                                         "default-height", 320, "border-width", 0));
   }
 
   // Four to a row, and five rows to the view.
@@ -41,7 +44,8 @@ protected:
   }
 
   void insert(int row, const std::string& text, int height = 32) {
-    gtk_list_store_insert_with_values(store, nullptr, row, name_column, text.c_str(), height_column, height, -1);
+    gtk_list_store_insert_with_values(store, nullptr, row, name_column, text.c_str(), height_column,
+                                      height, -1);
   }
 
   GtkTreeIter iter_of(int row) const {
@@ -85,7 +89,9 @@ protected:
   }
 
   void select(int row) const { vyo_icon_view_select_path(view, row_path(row).get()); }
-  void put_cursor(int row) const { vyo_icon_view_set_cursor(view, row_path(row).get(), nullptr, false); }
+  void put_cursor(int row) const {
+    vyo_icon_view_set_cursor(view, row_path(row).get(), nullptr, false);
+  }
 
   // Where a point of an item is drawn, by default one on its name.
   GdkPoint spot(int row, int x = 40, int y = 42) const {
@@ -98,7 +104,8 @@ protected:
   bool is_wholly_visible(int row) const {
     const icon_view::Rect area = inside().grid.area_of(row);
     const icon_view::Rect visible = inside().visible_area();
-    return visible.touches(area.origin()) && visible.touches(icon_view::Point{area.right(), area.bottom()});
+    return visible.touches(area.origin()) &&
+           visible.touches(icon_view::Point{area.right(), area.bottom()});
   }
 
   VyoIconView::State& inside() const { return *view->state; }

@@ -5,8 +5,10 @@
 
 namespace {
 
-Ref<GdkPixbuf> load_at(const std::string& path, PixelSize box, bool keep_aspect, GError** error = nullptr) {
-  return vyo_gdk_pixbuf_new_from_file_at_max_size(path.c_str(), box.width, box.height, keep_aspect, error);
+Ref<GdkPixbuf> load_at(const std::string& path, PixelSize box, bool keep_aspect,
+                       GError** error = nullptr) {
+  return vyo_gdk_pixbuf_new_from_file_at_max_size(path.c_str(), box.width, box.height, keep_aspect,
+                                                  error);
 }
 
 TEST(Pixbuf, TintsLightensAndFadesACopy) {
@@ -29,9 +31,11 @@ TEST(Pixbuf, FrameRepeatsEdgesBetweenCorners) {
   const auto frame = plain_picture({11, 13}, 0, true);
   for (int y = 0; y < 13; ++y)
     for (int x = 0; x < 11; ++x)
-      gdk_pixbuf_fill(adopt(gdk_pixbuf_new_subpixbuf(frame, x, y, 1, 1)).get(), x << 24 | y << 16 | 0xff);
+      gdk_pixbuf_fill(adopt(gdk_pixbuf_new_subpixbuf(frame, x, y, 1, 1)).get(),
+                      x << 24 | y << 16 | 0xff);
 
-  const auto framed = vyo_gdk_pixbuf_frame(plain_picture({10, 10}, 0x778899ff).get(), frame, 3, 4, 5, 6);
+  const auto framed =
+      vyo_gdk_pixbuf_frame(plain_picture({10, 10}, 0x778899ff).get(), frame, 3, 4, 5, 6);
   ASSERT_EQ(size_of(framed), (PixelSize{18, 20}));
   EXPECT_EQ(color_at(framed, 2, 3), color_at(frame, 2, 3));
   EXPECT_EQ(color_at(framed, 17, 19), color_at(frame, 10, 12));
@@ -68,7 +72,8 @@ TEST(Pixbuf, RefusesWhatIsNoPictureWithoutBlocking) {
     EXPECT_FALSE(load_at(path, {8, 8}, true, error.out()));
     EXPECT_EQ(error.message(), "Failed to open file \"" + path + "\": Invalid argument");
   }
-  for (const std::string& content : {std::string(), std::string("text"), std::string(100'000, 'x')}) {
+  for (const std::string& content :
+       {std::string(), std::string("text"), std::string(100'000, 'x')}) {
     EXPECT_FALSE(load_at(make_file("bad.png", content), {8, 8}, true, error.out()));
     EXPECT_TRUE(error);
   }

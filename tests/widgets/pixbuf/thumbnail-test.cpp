@@ -31,7 +31,8 @@ TEST(Thumbnail, IsCachedUntilTheFileChanges) {
   const auto thumbnail = [&] { return vyo_thumbnail_get_for_file(path.c_str(), 96, nullptr); };
   EXPECT_FALSE(vyo_thumbnail_get_for_uri(uri.c_str(), 96, nullptr));
   EXPECT_EQ(size_of(thumbnail().get()), (PixelSize{96, 48}));
-  EXPECT_THAT(names_in(".thumbnails/large"), ElementsAre(vyo_str_get_md5_str(uri.c_str()) + ".png"));
+  EXPECT_THAT(names_in(".thumbnails/large"),
+              ElementsAre(vyo_str_get_md5_str(uri.c_str()) + ".png"));
 
   make_picture(plain_picture({8, 8}, 0xff0000ff), 1000);
   EXPECT_EQ(quarters_of(thumbnail().get()), "RGBW");
@@ -50,7 +51,8 @@ TEST(Thumbnail, WithoutKeysIsRejected) {
 TEST(Thumbnail, IsShownEvenWhenItCannotBeStored) {
   make_file(".thumbnails");
   const ExpectedLog warning("Failed to save generated thumbnail");
-  EXPECT_TRUE(vyo_thumbnail_get_for_file(make_picture(plain_picture({8, 8}, 0), 1).c_str(), 128, nullptr));
+  EXPECT_TRUE(
+      vyo_thumbnail_get_for_file(make_picture(plain_picture({8, 8}, 0), 1).c_str(), 128, nullptr));
 }
 
 } // namespace

@@ -28,9 +28,10 @@ void press_return(GtkDialog* dialog) {
 }
 
 TEST_F(StandardDialogs, AJobsTextsAreSplitInTwo) {
-  for (const auto& [question, texts] : {std::pair{"Failed: Why.\n\nSkip?", "Failed.\nWhy.\n\nSkip?\n"},
-                                        {"It exists.\n\nOverwrite?", "It exists.\nOverwrite?\n"},
-                                        {"100% \xff", "100% \uFFFD\n"}}) {
+  for (const auto& [question, texts] :
+       {std::pair{"Failed: Why.\n\nSkip?", "Failed.\nWhy.\n\nSkip?\n"},
+        {"It exists.\n\nOverwrite?", "It exists.\nOverwrite?\n"},
+        {"100% \xff", "100% \uFFFD\n"}}) {
     const DialogAnswer closing(GTK_RESPONSE_DELETE_EVENT);
     EXPECT_EQ(korvan_dialogs_show_job_ask(nullptr, question, KORVAN_VFS_JOB_RESPONSE_YES),
               KORVAN_VFS_JOB_RESPONSE_CANCEL);
@@ -40,7 +41,8 @@ TEST_F(StandardDialogs, AJobsTextsAreSplitInTwo) {
                                        {"One: two.", "One.\ntwo.\n"},
                                        {": odd", ": odd\n"}}) {
     const DialogAnswer closing(GTK_RESPONSE_CANCEL);
-    korvan_dialogs_show_job_error(nullptr, own(g_error_new_literal(G_FILE_ERROR, 0, message)).get());
+    korvan_dialogs_show_job_error(nullptr,
+                                  own(g_error_new_literal(G_FILE_ERROR, 0, message)).get());
     EXPECT_THAT(closing.texts(), StartsWith(texts));
   }
 }
@@ -49,9 +51,10 @@ TEST_F(StandardDialogs, AQuestionOffersItsChoicesWithYesAsTheDefault) {
   const DialogAnswer answer(press_return);
   EXPECT_EQ(korvan_dialogs_show_job_ask(nullptr, "Well?", KorvanVfsJobResponse(31)),
             KORVAN_VFS_JOB_RESPONSE_YES);
-  EXPECT_THAT(split(answer.texts(), '\n'),
-              testing::AllOf(testing::IsSupersetOf({"Cancel", "No to all", "No", "Yes to all", "Yes"}),
-                             Not(Contains("Retry"))));
+  EXPECT_THAT(
+      split(answer.texts(), '\n'),
+      testing::AllOf(testing::IsSupersetOf({"Cancel", "No to all", "No", "Yes to all", "Yes"}),
+                     Not(Contains("Retry"))));
 }
 
 TEST_F(StandardDialogs, TheReplaceQuestionShowsTheOldFileBeforeTheNewOne) {
@@ -112,7 +115,9 @@ TEST_F(StandardDialogs, TheyGiveUpWhenTheirParentIsDestroyed) {
   const std::function<bool(GtkWidget*)> dialogs[] = {
       [](GtkWidget* parent) { return korvan_dialogs_confirm(parent, "Sure?", "", "_Yes"); },
       [](GtkWidget* parent) { return korvan_dialogs_show_rename(parent, "name").has_value(); },
-      [](GtkWidget* parent) { return korvan_show_create_dialog(parent, nullptr, "a", "").has_value(); },
+      [](GtkWidget* parent) {
+        return korvan_show_create_dialog(parent, nullptr, "a", "").has_value();
+      },
   };
   for (const auto& run : dialogs) {
     GtkWidget* parent = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -154,10 +159,11 @@ TEST(RemainingTime, IsGivenInTheLargestFittingUnit) {
     double elapsed, percent;
     const char* text;
   };
-  for (const Case& row : {Case{10, 0, " "}, Case{0, 50, " "}, Case{10, 100, " "},
-                          Case{1, 50, "(1 second remaining)"}, Case{60, 50, "(60 seconds remaining)"},
-                          Case{100, 50, "(1 minute remaining)"}, Case{3600, 50, "(60 minutes remaining)"},
-                          Case{3601, 50, "(1 hour remaining)"}, Case{3600, 10, "(9 hours remaining)"}})
+  for (const Case& row :
+       {Case{10, 0, " "}, Case{0, 50, " "}, Case{10, 100, " "}, Case{1, 50, "(1 second remaining)"},
+        Case{60, 50, "(60 seconds remaining)"}, Case{100, 50, "(1 minute remaining)"},
+        Case{3600, 50, "(60 minutes remaining)"}, Case{3601, 50, "(1 hour remaining)"},
+        Case{3600, 10, "(9 hours remaining)"}})
     EXPECT_EQ(remaining_time_text(row.elapsed, row.percent), row.text);
 }
 

@@ -87,7 +87,8 @@ TEST_F(PathBar, TakesDropsAndCreatesFolders) {
   make_file("a/b/moved");
   open_window("a/b");
   ASSERT_TRUE(run_until([&] { return gtk_widget_get_mapped(button(1)); }));
-  drag(on_screen(gtk_widget_get_window(gtk_bin_get_child(GTK_BIN(view()))), view()->allocation.width / 2, 30),
+  drag(on_screen(gtk_widget_get_window(gtk_bin_get_child(GTK_BIN(view()))),
+                 view()->allocation.width / 2, 30),
        centre_of(button(1)), 1, "shift");
   EXPECT_TRUE(run_until([] { return exists("a/moved") && !exists("a/b/moved"); }));
 

@@ -23,7 +23,8 @@ Ref<GdkPixbuf> icon_of(GtkAction* action, GtkWidget* widget) {
   GtkIconSet* icons = stock_id ? gtk_style_lookup_icon_set(style, stock_id) : nullptr;
   if (!icons)
     return nullptr;
-  const GtkStateType state = gtk_action_is_sensitive(action) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE;
+  const GtkStateType state =
+      gtk_action_is_sensitive(action) ? GTK_STATE_NORMAL : GTK_STATE_INSENSITIVE;
   return adopt(gtk_icon_set_render_icon(icons, style, gtk_widget_get_direction(widget), state,
                                         GTK_ICON_SIZE_DND, widget, nullptr));
 }
@@ -64,7 +65,8 @@ void Gesture::paint(const GdkEventExpose* event) const {
   const Owned<cairo_t> cr = own(gdk_cairo_create(event->window));
   gdk_cairo_rectangle(cr.get(), &event->area);
   cairo_clip(cr.get());
-  gdk_cairo_set_source_color(cr.get(), &vyo_compat_widget_get_style(widget_)->base[GTK_STATE_NORMAL]);
+  gdk_cairo_set_source_color(cr.get(),
+                             &vyo_compat_widget_get_style(widget_)->base[GTK_STATE_NORMAL]);
   cairo_paint_with_alpha(cr.get(), veil_opacity);
 
   if (const Ref<GdkPixbuf> icon = icon_of(action(), widget_)) {

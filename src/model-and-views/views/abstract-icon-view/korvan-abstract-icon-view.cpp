@@ -43,7 +43,8 @@ void highlight_path(KorvanStandardView* view, GtkTreePath* path) {
 }
 
 void connect_ui_manager(KorvanStandardView* view, GtkUIManager* manager) {
-  state_of<State>(view).menus = MergedUi(manager, abstract_icon_view_menus, "KorvanAbstractIconView");
+  state_of<State>(view).menus =
+      MergedUi(manager, abstract_icon_view_menus, "KorvanAbstractIconView");
 }
 
 void disconnect_ui_manager(KorvanStandardView* view, GtkUIManager*) {
@@ -83,7 +84,8 @@ void State::class_init(Class* klass) {
   widget_class->style_set = method<&State::style_set>;
   for (const char* name : spacing_properties)
     gtk_widget_class_install_style_property(
-        widget_class, g_param_spec_int(name, name, name, 0, G_MAXINT, default_spacing, param_readable));
+        widget_class,
+        g_param_spec_int(name, name, name, 0, G_MAXINT, default_spacing, param_readable));
 }
 
 void State::dispose() {
@@ -107,9 +109,10 @@ void State::set_up_items() {
                                 [this] { korvan_standard_view_selection_changed(self); });
 
   vyo_icon_view_set_selection_mode(items, GTK_SELECTION_MULTIPLE);
-  vyo_icon_view_set_search_equal_func(items, [this](GtkTreeModel* model, int, const char* key, GtkTreeIter* iter) {
-    return name_differs(model, key, iter);
-  });
+  vyo_icon_view_set_search_equal_func(
+      items, [this](GtkTreeModel* model, int, const char* key, GtkTreeIter* iter) {
+        return name_differs(model, key, iter);
+      });
   gtk_container_add(as<GtkContainer>(), items_widget());
   gtk_widget_show(items_widget());
 }
@@ -119,7 +122,8 @@ void State::pack_cells() const {
   gtk_cell_layout_pack_start(layout, self->icon_renderer, false);
   gtk_cell_layout_pack_start(layout, self->name_renderer, true);
   gtk_cell_layout_pack_end(layout, self->meta_renderer, true);
-  for (GtkCellRenderer* renderer : {self->icon_renderer, self->name_renderer, self->meta_renderer}) {
+  for (GtkCellRenderer* renderer :
+       {self->icon_renderer, self->name_renderer, self->meta_renderer}) {
     g_object_set(renderer, "follow-state", TRUE, nullptr);
     gtk_cell_layout_add_attribute(layout, renderer, "file", KORVAN_COLUMN_FILE);
   }

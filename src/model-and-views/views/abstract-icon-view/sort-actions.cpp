@@ -16,16 +16,22 @@ struct Choice {
 };
 
 constexpr Choice columns[] = {
-    {"sort-by-natural-order", N_("Natural _order"), N_("Keep items sorted as they are listed on the file system"), KORVAN_COLUMN_NONE},
-    {"sort-by-name", N_("Sort By _Name"), N_("Keep items sorted by their name"), KORVAN_COLUMN_NAME},
-    {"sort-by-size", N_("Sort By _Size"), N_("Keep items sorted by their size"), KORVAN_COLUMN_SIZE},
-    {"sort-by-type", N_("Sort By _Type"), N_("Keep items sorted by their type"), KORVAN_COLUMN_TYPE},
-    {"sort-by-mtime", N_("Sort By Modification _Date"), N_("Keep items sorted by their modification date"), KORVAN_COLUMN_DATE_MODIFIED},
+    {"sort-by-natural-order", N_("Natural _order"),
+     N_("Keep items sorted as they are listed on the file system"), KORVAN_COLUMN_NONE},
+    {"sort-by-name", N_("Sort By _Name"), N_("Keep items sorted by their name"),
+     KORVAN_COLUMN_NAME},
+    {"sort-by-size", N_("Sort By _Size"), N_("Keep items sorted by their size"),
+     KORVAN_COLUMN_SIZE},
+    {"sort-by-type", N_("Sort By _Type"), N_("Keep items sorted by their type"),
+     KORVAN_COLUMN_TYPE},
+    {"sort-by-mtime", N_("Sort By Modification _Date"),
+     N_("Keep items sorted by their modification date"), KORVAN_COLUMN_DATE_MODIFIED},
 };
 
 constexpr Choice directions[] = {
     {"sort-ascending", N_("_Ascending"), N_("Sort items in ascending order"), GTK_SORT_ASCENDING},
-    {"sort-descending", N_("_Descending"), N_("Sort items in descending order"), GTK_SORT_DESCENDING},
+    {"sort-descending", N_("_Descending"), N_("Sort items in descending order"),
+     GTK_SORT_DESCENDING},
 };
 
 // Returns a member of the new radio group, which speaks for all of it.
@@ -64,6 +70,7 @@ void SortActions::show_order() {
 // Not while the two groups are being brought up to date, when one of them is still behind.
 void SortActions::apply_order() const {
   if (!showing_order_)
-    gtk_tree_sortable_set_sort_column_id(model_, gtk_radio_action_get_current_value(column_),
-                                         GtkSortType(gtk_radio_action_get_current_value(direction_)));
+    gtk_tree_sortable_set_sort_column_id(
+        model_, gtk_radio_action_get_current_value(column_),
+        GtkSortType(gtk_radio_action_get_current_value(direction_)));
 }

@@ -68,7 +68,8 @@ int ItemList::next_selected(int index) const {
 }
 
 int ItemList::first_from_line(int line) const {
-  const auto block = std::ranges::lower_bound(blocks_, line, {}, [](const Block& each) { return each.items.back().line; });
+  const auto block = std::ranges::lower_bound(
+      blocks_, line, {}, [](const Block& each) { return each.items.back().line; });
   if (block == blocks_.end())
     return size_;
   const auto item = std::ranges::lower_bound(block->items, line, {}, &Item::line);

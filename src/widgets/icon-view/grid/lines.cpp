@@ -45,7 +45,8 @@ void Grid::lay_out(GridSettings settings) {
   if (would_flip_scrollbar(outcome))
     outcome = arrange(first_line_count_);
 
-  size_ = fills_columns() ? Size{outcome.depth, outcome.length} : Size{outcome.length, outcome.depth};
+  size_ =
+      fills_columns() ? Size{outcome.depth, outcome.length} : Size{outcome.length, outcome.depth};
   first_line_count_ = outcome.first_line_count;
   remeasured_ = shuffled_ = false;
 }
@@ -68,7 +69,8 @@ Grid::Outcome Grid::arrange_rows(int cap) {
   Rules rules{
       .slot_length = settings_.item_width < 0 ? largest_item_.width : settings_.item_width,
       .max_length = settings_.columns > 0 ? INT_MAX : width,
-      .cap = settings_.columns > 0 && (cap == 0 || settings_.columns < cap) ? settings_.columns : cap,
+      .cap =
+          settings_.columns > 0 && (cap == 0 || settings_.columns < cap) ? settings_.columns : cap,
       .line_inset = settings_.focus,
       .line_gap = settings_.row_spacing,
   };
