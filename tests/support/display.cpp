@@ -4,10 +4,15 @@
 #include "support/main-loop.h"
 #include "support/process.h"
 #include "support/sandbox.h"
+#include "widgets/kit/vanished-windows.h"
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -21,6 +26,51 @@ constexpr char window_manager_settings[] = R"(<openbox_config xmlns="http://open
 </openbox_config>)";
 
 bool has_window_manager = false;
+
+struct Press {
+  GdkPoint point;
+  int button;
+  gint64 made_by; // monotonic time once it has been made, so never earlier than the X server's
+};
+
+// The newest first.
+std::array<std::optional<Press>, 2> recent_presses;
+
+// Within the double-click time and distance a press pairs with the last one into a double click,
+// and within twice that time with the one before into a triple click. A test that means single
+// presses waits that out, whatever the speed of the machine.
+void keep_clear_of_recent_presses(GdkPoint point, int button) {
+  int pairing_time = 0;
+  int pairing_distance = 0;
+  g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &pairing_time,
+               "gtk-double-click-distance", &pairing_distance, nullptr);
+
+  gint64 clear_from = 0;
+  for (int age = 0; age < int(recent_presses.size()); ++age) {
+    const std::optional<Press>& press = recent_presses[age];
+    if (press && press->button == button &&
+        std::abs(press->point.x - point.x) <= pairing_distance &&
+        std::abs(press->point.y - point.y) <= pairing_distance) {
+      const gint64 pairs_until =
+          press->made_by + (age + 1) * pairing_time * G_TIME_SPAN_MILLISECOND;
+      clear_from = std::max(clear_from, pairs_until + G_TIME_SPAN_MILLISECOND);
+    }
+  }
+  const gint64 wait = clear_from - g_get_monotonic_time();
+  if (wait > 0)
+    run_for(std::chrono::milliseconds(wait / G_TIME_SPAN_MILLISECOND + 1));
+}
+
+void note_press(GdkPoint point, int button) {
+  recent_presses[1] = recent_presses[0];
+  recent_presses[0] = Press{point, button, g_get_monotonic_time()};
+}
+
+GdkPoint pointer_position() {
+  GdkPoint point;
+  gdk_display_get_pointer(gdk_display_get_default(), nullptr, &point.x, &point.y, nullptr);
+  return point;
+}
 
 // Servers stay until the sandbox goes.
 Process& start_server(const Strings& command) {
@@ -77,6 +127,7 @@ void start_toolkit() {
     g_error("Xvfb did not start: %s", server.errors().c_str());
   g_setenv("DISPLAY", (":" + std::string(trimmed(server.output()))).c_str(), TRUE);
   gtk_init(nullptr, nullptr);
+  tolerate_vanished_windows();
 }
 
 void start_window_manager() {
@@ -142,16 +193,33 @@ void move_pointer(GdkPoint point) {
 }
 
 void click(GdkPoint point, int button, const char* held) {
+  keep_clear_of_recent_presses(point, button);
   with_key_held(held, move_to(point, {"click", "--delay", "0", std::to_string(button)}));
+  note_press(point, button);
 }
 
-void double_click(GdkPoint point) {
-  xdotool(move_to(point, {"click", "--repeat", "2", "--delay", "30", "1"}));
+void double_click(GdkPoint point, int button) {
+  keep_clear_of_recent_presses(point, button);
+  xdotool(move_to(point, {"click", "--repeat", "2", "--delay", "30", std::to_string(button)}));
+  note_press(point, button);
+  note_press(point, button);
+}
+
+void press_button(int button) {
+  const GdkPoint point = pointer_position();
+  keep_clear_of_recent_presses(point, button);
+  xdotool({"mousedown", std::to_string(button)});
+  note_press(point, button);
+}
+
+void release_button(int button) {
+  xdotool({"mouseup", std::to_string(button)});
 }
 
 void drag(GdkPoint from, GdkPoint to, int button, const char* held) {
   constexpr int steps = 8;
-  xdotool(move_to(from, {"mousedown", std::to_string(button)}));
+  move_pointer(from);
+  press_button(button);
 
   // Source and target talk after every motion, so each is handled before the next is made.
   if (held)
@@ -160,7 +228,7 @@ void drag(GdkPoint from, GdkPoint to, int button, const char* held) {
     move_pointer({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
   for (const int wobble : {1, 0, 1, 0})
     move_pointer({to.x + wobble, to.y});
-  xdotool({"mouseup", std::to_string(button)});
+  release_button(button);
   if (held)
     xdotool({"keyup", held});
 }

@@ -4,7 +4,8 @@
 #include "base/text.h"
 #include "widgets/kit/toolkit.h"
 
-// Starts Xvfb, points DISPLAY at it and initialises the toolkit. Later calls do nothing.
+// Starts Xvfb, points DISPLAY at it and initialises the toolkit, which then survives windows that
+// vanish under it. Later calls do nothing.
 void start_toolkit();
 
 // The same with a window manager, without which no window gets the keyboard focus.
@@ -27,11 +28,16 @@ std::string xdotool(const Strings& arguments);
 void press_keys(std::string_view keys);
 void type_text(const std::string& text);
 
-// Points are on the screen. `held` names a key to hold meanwhile: "ctrl".
+// Points are on the screen. `held` names a key to hold meanwhile: "ctrl". Each press but the second
+// of a double click first waits until it cannot pair with the presses before it, so make every
+// press through these.
 void move_pointer(GdkPoint point);
 void click(GdkPoint point, int button = 1, const char* held = nullptr);
-void double_click(GdkPoint point);
+void double_click(GdkPoint point, int button = 1);
 void drag(GdkPoint from, GdkPoint to, int button = 1, const char* held = nullptr);
+// Where the pointer is.
+void press_button(int button = 1);
+void release_button(int button = 1);
 
 GdkPoint on_screen(GdkWindow* window, int x, int y);
 GdkPoint centre_of(gpointer widget);

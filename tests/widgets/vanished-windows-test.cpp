@@ -1,6 +1,5 @@
 #include "support/display.h"
 #include "support/test.h"
-#include "widgets/kit/vanished-windows.h"
 
 #include <gdk/gdkx.h>
 
@@ -8,10 +7,9 @@
 
 namespace {
 
-// Without the handler the process ends within a few drags.
+// Without the handler that the test support installs, the process ends within a few drags.
 TEST(VanishedWindows, DragsStartWhileOtherWindowsComeAndGo) {
   start_toolkit();
-  tolerate_vanished_windows();
 
   const std::unique_ptr<Display, FreedBy<XCloseDisplay>> other(XOpenDisplay(nullptr));
   const std::jthread neighbour([display = other.get()](const std::stop_token& stop) {

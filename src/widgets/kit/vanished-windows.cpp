@@ -18,5 +18,7 @@ int handle_error(Display* display, XErrorEvent* error) {
 
 // The toolkit's error traps put their own handler in place while they last, so they see everything.
 void tolerate_vanished_windows() {
-  toolkit_handler = XSetErrorHandler(handle_error);
+  XErrorHandler previous = XSetErrorHandler(handle_error);
+  if (previous != handle_error)
+    toolkit_handler = previous;
 }

@@ -84,8 +84,7 @@ TEST_F(Columns, DoubleClickOpensHereAndWithTheMiddleButtonInANewWindow) {
   show({"dir/inner/"});
   double_click(point_of("dir"));
   ASSERT_TRUE(run_until([&] { return location() == "work/dir"; }));
-  move_pointer(point_of("dir/inner"));
-  xdotool({"click", "--repeat", "2", "--delay", "40", "2"});
+  double_click(point_of("dir/inner"), 2);
   EXPECT_TRUE(run_until(
       [] { return korvan_application_get_windows(korvan_application_get().get()).count() == 2; }));
   EXPECT_EQ(location(), "work/dir");

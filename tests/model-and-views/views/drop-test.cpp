@@ -153,13 +153,13 @@ TEST_F(Drop, HoveringAtTheEdgeScrolls) {
   const GdkPoint edge =
       on_screen(gtk_widget_get_window(items()), 100, items()->allocation.height - 5);
   move_pointer({20, 20});
-  xdotool({"mousedown", "1"});
+  press_button();
   for (const GdkPoint point : {GdkPoint{35, 35}, empty_spot(), edge})
     move_pointer(point);
   EXPECT_TRUE(
       run_until([&] { return gtk_scrolled_window_get_vadjustment(standard_view())->value > 200; }));
   press_keys("Escape");
-  xdotool({"mouseup", "1"});
+  release_button();
 }
 
 } // namespace

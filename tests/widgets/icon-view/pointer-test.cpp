@@ -38,7 +38,7 @@ TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
   EXPECT_THAT(selection(), ElementsAre(0, 1, 2, 4, 5, 7, 10, 11));
 
   move_pointer(in_view(390, 280));
-  xdotool({"mousedown", "1"});
+  press_button();
   ASSERT_TRUE(run_until([&] { return inside().rubber_band.active(); }));
   move_pointer(spot(0));
   EXPECT_THAT(selection(), testing::SizeIs(12));
@@ -46,7 +46,7 @@ TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
   EXPECT_THAT(selection(), ElementsAre(8, 9, 10, 11));
   move_pointer(spot(6));
   screenshot("icon-view-rubber-band");
-  xdotool({"mouseup", "1"});
+  release_button();
   EXPECT_THAT(selection(), ElementsAre(6, 7, 10, 11));
 }
 
@@ -57,11 +57,11 @@ TEST_F(IconView, ARubberBandScrollsOnOutsideTheViewAndStartsNoDrag) {
   show(100);
 
   move_pointer(in_view(2, 2));
-  xdotool({"mousedown", "1"});
+  press_button();
   move_pointer(in_view(100, 100));
   move_pointer(in_view(395, 400));
   EXPECT_TRUE(run_until([&] { return selection().size() == 100; }));
-  xdotool({"mouseup", "1"});
+  release_button();
   settle();
   EXPECT_EQ(gtk_grab_get_current(), nullptr);
 }
@@ -75,11 +75,11 @@ TEST_F(IconView, ASingleClickActivatesOnlyTheItemThatItBeganAndEndedOn) {
   EXPECT_THAT(activated, ElementsAre(1, 4));
 
   move_pointer(spot(6));
-  xdotool({"mousedown", "1"});
+  press_button();
   settle();
   remove(6);
   await_layout();
-  xdotool({"mouseup", "1"});
+  release_button();
   settle();
   EXPECT_THAT(activated, ElementsAre(1, 4)) << "the row that moved up was never pressed";
 }

@@ -67,10 +67,10 @@ TEST_F(TreeView, APressOnTheSelectionKeepsItUntilTheRelease) {
   for (const int row : {2, 3}) {
     select(1, 3);
     move_pointer(spot(row));
-    xdotool({"mousedown", "1"});
+    press_button();
     settle();
     EXPECT_THAT(selection(), ElementsAre(1, 2, 3));
-    xdotool({"mouseup", "1"});
+    release_button();
     settle();
     EXPECT_THAT(selection(), ElementsAre(row));
     gtk_tree_selection_set_select_function(tree_selection(), allow, nullptr, nullptr);
@@ -92,9 +92,9 @@ TEST_F(TreeView, DragsTheSelectionAndDrawsARubberBandElsewhere) {
 
 TEST_F(TreeView, ARubberBandMayLeapBelowTheLastRow) {
   move_pointer(spot(5));
-  xdotool({"mousedown", "1"});
+  press_button();
   move_pointer({spot(5).x, spot(5).y + 100});
-  xdotool({"mouseup", "1"});
+  release_button();
   EXPECT_THAT(selection(), ElementsAre(5));
 }
 
