@@ -1,4 +1,5 @@
 #include "support/browser.h"
+#include "support/menus.h"
 
 namespace {
 
@@ -16,13 +17,53 @@ protected:
         format_text("/main-menu/go-menu/placeholder-bookmarks/bookmark-%d", number).c_str());
   }
 
-  void choose_from_context_menu(GtkWidget* item, const std::string& keys) {
+  // The menus and the dialog run main loops of their own, so the keys are sent from inside those,
+  // each once the window they are for has come up: the bookmark's menu, then any dialog it opens.
+  void choose_from_context_menu(GtkWidget* item, const std::string& menu_keys,
+                                const std::string& dialog_keys = {}) {
     press_keys("alt+g");
-    xdotool({"mousemove", std::to_string(centre_of(item).x), std::to_string(centre_of(item).y)});
-    // The menus run main loops of their own, so the keys have to come from outside.
-    Process user({"sh", "-c", "xdotool click 3 sleep 0.7 " + keys});
-    EXPECT_EQ(user.wait(), 0);
+    const std::vector<GtkWidget*> open_before = mapped_popups();
+    std::vector<std::pair<std::function<bool()>, std::string>> steps{
+        {[&] { return mapped_popups().size() > open_before.size(); }, menu_keys}};
+    if (!dialog_keys.empty())
+      steps.emplace_back(an_active_dialog, dialog_keys);
+
+    Source user;
+    user.start_timeout(10, [&] {
+      if (steps.empty() || !steps.front().first())
+        return !steps.empty();
+      send_keys_from_outside(steps.front().second);
+      steps.erase(steps.begin());
+      return true;
+    });
+    click(centre_of(item), 3);
+    EXPECT_TRUE(run_until([&] { return steps.empty() && !open_popup(); }));
     settle();
+  }
+
+  // Without running the main loop meanwhile: a dialog that the keys open would run its own loop
+  // inside this one, where the next keys could not be sent.
+  static void send_keys_from_outside(const std::string& keys) {
+    std::string command = "xdotool key " + keys;
+    int status = -1;
+    EXPECT_TRUE(g_spawn_command_line_sync(command.c_str(), nullptr, nullptr, &status, nullptr));
+    EXPECT_EQ(status, 0) << command;
+  }
+
+  static std::vector<GtkWidget*> mapped_popups() {
+    std::vector<GtkWidget*> popups;
+    for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+      if (gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP &&
+          gtk_widget_get_mapped(window))
+        popups.push_back(window);
+    return popups;
+  }
+
+  static bool an_active_dialog() {
+    for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+      if (GTK_IS_DIALOG(window) && gtk_window_is_active(GTK_WINDOW(window)))
+        return true;
+    return false;
   }
 };
 
@@ -49,11 +90,11 @@ TEST_F(GoMenu, AddsRemovesAndRenamesBookmarks) {
   write_bookmarks(2);
   open_window("new");
   press_keys("ctrl+d");
-  choose_from_context_menu(bookmark(1), "key r");
+  choose_from_context_menu(bookmark(1), "r");
   press_keys("ctrl+1");
   EXPECT_EQ(location(), "b2");
 
-  choose_from_context_menu(bookmark(2), "key n sleep 1 key ctrl+a z Return");
+  choose_from_context_menu(bookmark(2), "n", "ctrl+a z Return");
   EXPECT_EQ(content_of(".gtk-bookmarks"),
             "file://" + in_home("b2") + " a_b/2\nfile://" + in_home("new") + " z\n");
 }
