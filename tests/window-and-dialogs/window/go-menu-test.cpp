@@ -113,7 +113,11 @@ TEST_F(GoMenu, OffersTheUserFoldersThatExist) {
   EXPECT_EQ(location(), "Download");
   EXPECT_FALSE(exists("Downloads"));
 
+  // Its files hear of the removal from the kernel's next batch, which would otherwise reach the
+  // folder made anew, and send the window away from it.
   remove_tree("shots");
+  const Ref<KorvanVfsPath> shots = korvan_vfs_path_new(in_home("shots").c_str(), nullptr);
+  ASSERT_TRUE(run_until([&] { return !korvan_file_cache_lookup(shots); }));
   activate("open-pictures");
   EXPECT_EQ(location(), "shots");
 }
