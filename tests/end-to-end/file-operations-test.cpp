@@ -41,28 +41,31 @@ void go_to(const std::string& location, const char* title) {
   return desktop_windows().size() > 1;
 }
 
-// A point of the first item that is painted as selected, whatever the view and the fonts. A view
-// paints its selection in the colour of the selected state while it has the focus, and in that of
-// the active state while it has not.
-std::optional<GdkPoint> selection_in(DesktopWindow window,
-                                     std::initializer_list<GtkStateType> states = {
-                                         GTK_STATE_SELECTED}) {
+// Whether the window has let go of the file that it had selected. Its pixels cannot tell: until it
+// has been repainted, its view may show that file, or nothing at all. But while it holds the file,
+// F2 asks for a new name.
+[[nodiscard]] bool has_nothing_to_rename(DesktopWindow window) {
+  if (!opens_a_dialog(window, "F2"))
+    return true;
+  press_keys("Escape");
+  EXPECT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
+  EXPECT_TRUE(wait_for_window("here - *"));
+  return false;
+}
+
+// A point of the first item that is painted as selected, whatever the view and the fonts.
+std::optional<GdkPoint> selection_in(DesktopWindow window) {
   constexpr int inset = 6;
+  const GdkColor colour = gtk_widget_get_default_style()->base[GTK_STATE_SELECTED];
   const GdkRectangle area = window.area();
   const Ref<GdkPixbuf> picture =
       adopt(gdk_pixbuf_get_from_drawable(nullptr, gdk_get_default_root_window(), nullptr, area.x,
                                          area.y, 0, 0, area.width, area.height));
-  const auto is_selection = [&](const guchar* pixel) {
-    return std::ranges::any_of(states, [&](GtkStateType state) {
-      const GdkColor colour = gtk_widget_get_default_style()->base[state];
-      return pixel[0] == colour.red >> 8 && pixel[1] == colour.green >> 8 &&
-             pixel[2] == colour.blue >> 8;
-    });
-  };
   for (int y = 0; y < area.height; ++y) {
     const guchar* pixel = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture);
     for (int x = 0; x < area.width; ++x, pixel += gdk_pixbuf_get_n_channels(picture))
-      if (is_selection(pixel))
+      if (pixel[0] == colour.red >> 8 && pixel[1] == colour.green >> 8 &&
+          pixel[2] == colour.blue >> 8)
         return window.at(x + inset, y + inset);
   }
   return std::nullopt;
@@ -174,11 +177,8 @@ TEST(FileOperations, FilesMadeFromOutsideCanBeRenamedAndDeleted) {
     ASSERT_TRUE(becomes_empty("here"));
     ASSERT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
     ASSERT_TRUE(wait_for_window("here - *"));
-    // A window that has not been repainted since the dialog still shows the file as selected
-    // without the focus; only once it has let the file go is no selection painted at all.
-    ASSERT_TRUE(run_until([&] {
-      return !selection_in(window, {GTK_STATE_SELECTED, GTK_STATE_ACTIVE});
-    }));
+    ASSERT_TRUE(run_until([&] { return has_nothing_to_rename(window); }));
+    ASSERT_TRUE(run_until([&] { return !selection_in(window); }));
   }
   EXPECT_FALSE(exists(join_path(g_get_user_data_dir(), "Trash/files/-new 'name'")));
   sorbanel.quit();
