@@ -65,7 +65,7 @@ struct KorvanVfsMonitor::State : StateOf<KorvanVfsMonitor> {
   EventQueue queue;
   guint64 delivered = 0;
   std::condition_variable delivery_done;
-  // When the timer fires next, in monotonic time; `never` while the queue is empty.
+  // When the timer fires next, in monotonic time; `never` while nothing waits.
   gint64 delivery_due = never;
   // Workers only set its ready time, so it serves for the monitor's whole life.
   GSource* const delivery_timer = new_plain_source();
