@@ -41,6 +41,18 @@ void go_to(const std::string& location, const char* title) {
   return desktop_windows().size() > 1;
 }
 
+// Whether the window has let go of the file that it had selected. Its pixels cannot tell: until it
+// has been repainted, its view may show that file, or nothing at all. But while it holds the file,
+// F2 asks for a new name.
+[[nodiscard]] bool has_nothing_to_rename(DesktopWindow window) {
+  if (!opens_a_dialog(window, "F2"))
+    return true;
+  press_keys("Escape");
+  EXPECT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
+  EXPECT_TRUE(wait_for_window("here - *"));
+  return false;
+}
+
 // A point of the first item that is painted as selected, whatever the view and the fonts.
 std::optional<GdkPoint> selection_in(DesktopWindow window) {
   constexpr int inset = 6;
@@ -165,6 +177,7 @@ TEST(FileOperations, FilesMadeFromOutsideCanBeRenamedAndDeleted) {
     ASSERT_TRUE(becomes_empty("here"));
     ASSERT_TRUE(run_until([] { return desktop_windows().size() == 1; }));
     ASSERT_TRUE(wait_for_window("here - *"));
+    ASSERT_TRUE(run_until([&] { return has_nothing_to_rename(window); }));
     ASSERT_TRUE(run_until([&] { return !selection_in(window); }));
   }
   EXPECT_FALSE(exists(join_path(g_get_user_data_dir(), "Trash/files/-new 'name'")));

@@ -48,6 +48,7 @@ struct KorvanVfsMonitor::State : StateOf<KorvanVfsMonitor> {
   void feed(KorvanVfsMonitorEvent event, KorvanVfsPath* path);
   void wait();
 
+  gint64 delivery_time();
   void enqueue(HandleEvent event, gint64 delay);
   bool read_kernel_events();
   void deliver_queue();
@@ -64,7 +65,8 @@ struct KorvanVfsMonitor::State : StateOf<KorvanVfsMonitor> {
   EventQueue queue;
   guint64 delivered = 0;
   std::condition_variable delivery_done;
-  bool delivery_pending = false;
+  // When the timer fires next, in monotonic time; `never` while nothing waits.
+  gint64 delivery_due = never;
   // Workers only set its ready time, so it serves for the monitor's whole life.
   GSource* const delivery_timer = new_plain_source();
   Source delivery;
@@ -138,10 +140,19 @@ void KorvanVfsMonitor::State::wait() {
   delivery_done.wait(lock, [this, awaited = queue.pushed()] { return delivered >= awaited; });
 }
 
+gint64 KorvanVfsMonitor::State::delivery_time() {
+  const std::lock_guard lock(mutex);
+  return delivery_due;
+}
+
 void KorvanVfsMonitor::State::enqueue(HandleEvent event, gint64 delay) {
   queue.push(std::move(event));
-  if (!std::exchange(delivery_pending, true))
-    g_source_set_ready_time(delivery_timer, g_get_monotonic_time() + delay);
+  // Our own results must not wait behind a batch of the kernel's: the whole queue goes early then.
+  const gint64 due = g_get_monotonic_time() + delay;
+  if (delivery_due == never || due < delivery_due) {
+    delivery_due = due;
+    g_source_set_ready_time(delivery_timer, due);
+  }
 }
 
 bool KorvanVfsMonitor::State::read_kernel_events() {
@@ -152,7 +163,7 @@ bool KorvanVfsMonitor::State::read_kernel_events() {
 void KorvanVfsMonitor::State::deliver_queue() {
   const Ref<KorvanVfsMonitor> alive = share(self);
   std::unique_lock lock(mutex);
-  delivery_pending = false;
+  delivery_due = never;
   g_source_set_ready_time(delivery_timer, never);
 
   // What arrives meanwhile waits for the next round, or a busy job could hold the GUI here.
@@ -233,4 +244,9 @@ void korvan_vfs_monitor_feed(KorvanVfsMonitor* monitor, KorvanVfsMonitorEvent ev
 void korvan_vfs_monitor_wait(KorvanVfsMonitor* monitor) {
   g_return_if_fail(KORVAN_VFS_IS_MONITOR(monitor));
   monitor->state->wait();
+}
+
+gint64 _korvan_vfs_monitor_get_delivery_time(KorvanVfsMonitor* monitor) {
+  g_return_val_if_fail(KORVAN_VFS_IS_MONITOR(monitor), never);
+  return monitor->state->delivery_time();
 }

@@ -44,3 +44,6 @@ void korvan_vfs_monitor_feed(KorvanVfsMonitor* monitor, KorvanVfsMonitorEvent ev
                              KorvanVfsPath* path);
 // Blocks a worker until all that it has fed has been delivered. Never from the GUI thread.
 void korvan_vfs_monitor_wait(KorvanVfsMonitor* monitor);
+
+// When what waits is due to be delivered, in monotonic time; -1 when nothing waits. For tests.
+gint64 _korvan_vfs_monitor_get_delivery_time(KorvanVfsMonitor* monitor);

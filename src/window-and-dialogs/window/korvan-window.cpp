@@ -3,7 +3,8 @@
 
 namespace {
 
-// After the window's first paint and the views' deferred work.
+// Behind the views' deferred work, for a window that is not shown at once; showing it merges them
+// first.
 constexpr int extensions_priority = G_PRIORITY_LOW + 20;
 
 bool desktop_requested = false;
@@ -39,6 +40,7 @@ GParamSpec* flag_spec(const char* name) {
 
 void KorvanWindow::State::class_init(Class* klass) {
   GtkWidgetClass* widget_class = GTK_WIDGET_CLASS(klass);
+  widget_class->show = method<&State::show>;
   widget_class->realize = method<&State::realize>;
   widget_class->unrealize = method<&State::unrealize>;
   widget_class->configure_event = method<&State::configure>;
@@ -119,6 +121,16 @@ void KorvanWindow::State::dispose() {
   extension_menus.remove();
   menus.remove();
   gtk_ui_manager_ensure_update(ui_manager);
+}
+
+// The extensions' menu items must be there for the first keys that reach the window.
+void KorvanWindow::State::show() {
+  if (extensions_idle.active()) {
+    extensions_idle.stop();
+    merge_extension_actions();
+    gtk_ui_manager_ensure_update(ui_manager);
+  }
+  parent_class<GtkWidgetClass>()->show(as<GtkWidget>());
 }
 
 void KorvanWindow::State::realize() {

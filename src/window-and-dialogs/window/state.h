@@ -24,6 +24,7 @@ struct KorvanWindow::State : StateOf<KorvanWindow> {
   explicit State(KorvanWindow* window);
   static void class_init(Class* klass);
   void dispose();
+  void show();
   void realize();
   void unrealize();
   void adopt_navigator(gpointer navigator);

@@ -143,6 +143,26 @@ TEST_F(Monitor, AnOverflowReportsEveryWatchedPathAsChanged) {
   EXPECT_THAT(quiet.next(), ElementsAre("changed quiet"));
 }
 
+gint64 delivery_time() {
+  return _korvan_vfs_monitor_get_delivery_time(_korvan_vfs_monitor());
+}
+
+TEST_F(Monitor, OurOwnEventsDoNotWaitForTheKernelsBatch) {
+  constexpr gint64 fed_delay = 10 * G_TIME_SPAN_MILLISECOND;
+  Listener folder(Listener::directory, make_folder("d"));
+  make_folder("d/theirs");
+  ASSERT_TRUE(run_until([] { return delivery_time() != -1; }));
+
+  feed(created, "d/ours");
+  const gint64 due = delivery_time();
+  EXPECT_LE(due, g_get_monotonic_time() + fed_delay);
+  // Nor does a steady stream of them hold off the delivery.
+  feed(changed, "d/ours");
+  EXPECT_EQ(delivery_time(), due);
+  EXPECT_THAT(folder.next(), ElementsAre("created d/theirs", "created d/ours", "changed d/ours"));
+  EXPECT_EQ(delivery_time(), -1);
+}
+
 TEST_F(Monitor, AWorkerWaitsUntilItsEventHasBeenHandled) {
   std::atomic<bool> handled = false;
   const MonitorWatch watch =

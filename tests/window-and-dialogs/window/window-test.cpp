@@ -1,6 +1,7 @@
 #include "model-and-views/application/korvan-application.h"
 #include "model-and-views/model/korvan-view.h"
-#include "support/browser.h"
+#include "plugins/builtin-plugins.h"
+#include "support/folder-view.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/korvan-location-entry.h"
 #include "window-and-dialogs/side-panes/korvan-side-pane.h"
@@ -220,6 +221,22 @@ TEST_F(Window, StatusbarShowsTheViewsTextUnderAMenuTooltip) {
   EXPECT_THAT(status(), HasSubstr("Reload the current folder"));
   gtk_item_deselect(item);
   EXPECT_THAT(status(), HasSubstr("1 item"));
+}
+
+// The first keys that reach a window find the items that extensions add to its menus.
+TEST_F(Window, MenusHoldTheExtensionsItemsWhenTheWindowAppears) {
+  register_builtin_plugins();
+  auto* fresh = static_cast<KorvanWindow*>(g_object_new(korvan_window_get_type(), nullptr));
+  Strings edit_menu;
+  on_signal(fresh, "map", [&] {
+    const Ref<GtkUIManager> manager = get_property<Ref<GtkUIManager>>(fresh, "ui-manager");
+    GtkWidget* item = gtk_ui_manager_get_widget(manager, "/main-menu/edit-menu");
+    edit_menu = menu_labels(gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)));
+  });
+  korvan_window_set_current_directory(fresh, folder_at("a").get());
+  gtk_widget_show(GTK_WIDGET(fresh));
+  gtk_widget_destroy(GTK_WIDGET(fresh));
+  EXPECT_THAT(edit_menu, Contains("Configure custom actions..."));
 }
 
 TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
