@@ -1,6 +1,8 @@
 #include "model-and-views/application/korvan-application.h"
+#include "model-and-views/model/korvan-folder.h"
 #include "model-and-views/model/korvan-view.h"
 #include "support/browser.h"
+#include "support/model-test.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/korvan-location-entry.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
@@ -221,6 +223,25 @@ TEST_F(Window, StatusbarShowsTheViewsTextUnderAMenuTooltip) {
   EXPECT_THAT(status(), HasSubstr("Reload the current folder"));
   gtk_item_deselect(item);
   EXPECT_THAT(status(), HasSubstr("1 item"));
+}
+
+TEST_F(Window, AnUnreadableFolderSaysWhyItLooksEmpty) {
+  become_unprivileged();
+  make_file("locked/one");
+  chmod(in_home("locked").c_str(), 0);
+  open_window("locked");
+  const auto status = [&] { return texts_in(find_widget(window, korvan_statusbar_get_type())); };
+  EXPECT_THAT(status(), HasSubstr("Permission denied"));
+
+  const Ref<KorvanFolder> folder = korvan_folder_get_for_file(folder_at("locked").get());
+  const SignalCount errors(folder, "error");
+  korvan_folder_reload(folder);
+  EXPECT_EQ(errors(), 1);
+
+  chmod(in_home("locked").c_str(), 0755);
+  activate("reload");
+  EXPECT_TRUE(run_until([&] { return status().find("1 item") != std::string::npos; }));
+  EXPECT_THAT(status(), Not(HasSubstr("Permission denied")));
 }
 
 TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
