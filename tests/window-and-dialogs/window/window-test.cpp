@@ -244,6 +244,16 @@ TEST_F(Window, AnUnreadableFolderSaysWhyItLooksEmpty) {
   EXPECT_THAT(status(), Not(HasSubstr("Permission denied")));
 }
 
+TEST_F(Window, HelpWithoutABrowserSaysSo) {
+  make_file(".config/zelk4/helpers.rc", "WebBrowser=uninstalled-browser\n");
+  open_window("a");
+  const DialogAnswer error(GTK_RESPONSE_CLOSE);
+  press_keys("F1");
+  EXPECT_TRUE(run_until([&] { return !error.texts().empty(); }));
+  EXPECT_THAT(error.texts(), HasSubstr("Failed to open the documentation browser.\nThe program "
+                                       "\"uninstalled-browser\" is not installed."));
+}
+
 TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
   korvan_preferences_set_value("last-view", "KorvanDetailsView");
   korvan_window_request_desktop();
