@@ -15,13 +15,18 @@ void vyo_vyo_object_destroy_later(gpointer object) {
 void vyo_gtk_radio_action_set_current_value(GtkRadioAction* action, int value) {
   g_return_if_fail(GTK_IS_RADIO_ACTION(action));
 
-  GSList* group = gtk_radio_action_get_group(action);
-  for (GSList* link = group; link; link = link->next) {
+  for (GSList* link = gtk_radio_action_get_group(action); link; link = link->next) {
     if (get_property<int>(link->data, "value") == value)
       return gtk_toggle_action_set_active(GTK_TOGGLE_ACTION(link->data), TRUE);
   }
-  for (GSList* link = group; link; link = link->next)
-    gtk_toggle_action_set_active(GTK_TOGGLE_ACTION(link->data), FALSE);
+
+  // A radio group keeps one action active, whatever it is told, so a stand-in takes that part
+  // and then leaves the group.
+  const Ref<GtkRadioAction> stand_in =
+      adopt(gtk_radio_action_new("vyo-no-value", nullptr, nullptr, nullptr, value));
+  gtk_radio_action_set_group(stand_in, gtk_radio_action_get_group(action));
+  gtk_toggle_action_set_active(GTK_TOGGLE_ACTION(stand_in.get()), TRUE);
+  gtk_radio_action_set_group(stand_in, nullptr);
 }
 
 void vyo_widget_send_focus_change(GtkWidget* widget, bool in) {

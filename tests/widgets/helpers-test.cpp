@@ -1,6 +1,7 @@
 #include "support/test.h"
 #include "widgets/vyo-binding.h"
 #include "widgets/vyo-compat.h"
+#include "widgets/vyo-gtk-extensions.h"
 #include "widgets/vyo-string.h"
 #include "widgets/vyo-utils.h"
 
@@ -81,6 +82,30 @@ TEST(Strings, FormatsTimesWithPaddingFlags) {
 TEST(Allocation, AnOverflowingSizeIsFatal) {
   EXPECT_EQ(vyo_malloc_n(4, 0), nullptr);
   EXPECT_DEATH(vyo_malloc_n(4, 1073741824), "vyo_malloc_n: OOM");
+}
+
+TEST(RadioActions, AValueThatNoneHasLeavesNoneActive) {
+  std::vector<Ref<GtkRadioAction>> group;
+  for (int value : {1, 2, 3}) {
+    group.push_back(adopt(
+        gtk_radio_action_new(std::to_string(value).c_str(), nullptr, nullptr, nullptr, value)));
+    if (group.size() > 1)
+      gtk_radio_action_set_group(group.back(), gtk_radio_action_get_group(group.front()));
+  }
+  const auto active = [&] {
+    std::vector<int> values;
+    for (GtkRadioAction* action : group)
+      if (gtk_toggle_action_get_active(GTK_TOGGLE_ACTION(action)))
+        values.push_back(get_property<int>(action, "value"));
+    return values;
+  };
+  vyo_gtk_radio_action_set_current_value(group[0], 2);
+  EXPECT_THAT(active(), ElementsAre(2));
+  vyo_gtk_radio_action_set_current_value(group[0], 7);
+  EXPECT_THAT(active(), IsEmpty());
+  EXPECT_EQ(g_slist_length(gtk_radio_action_get_group(group[0])), 3);
+  vyo_gtk_radio_action_set_current_value(group[2], 3);
+  EXPECT_THAT(active(), ElementsAre(3));
 }
 
 TEST(Drawing, APixbufRegionEndsWhereThePixbufDoes) {

@@ -47,6 +47,26 @@ JobStarter into_folder(PairOperation operation, Paths sources, KorvanVfsPath* fo
   };
 }
 
+bool exists(KorvanVfsPath* path) {
+  return korvan_vfs_info_new_for_path_quick(path, nullptr) != nullptr;
+}
+
+// A file that has arrived takes its emblems and folder settings along. The trash chooses names of
+// its own, so what goes there leaves them behind.
+Ref<KorvanVfsJob> move_files(Paths sources, Paths targets, GError** error) {
+  Ref<KorvanVfsJob> job = korvan_vfs_move_files(sources, targets, error);
+  if (job)
+    on_signal(
+        job, "finished",
+        [sources = RefList<KorvanVfsPath>(sources), targets = RefList<KorvanVfsPath>(targets)] {
+          for (auto source = sources.begin(), target = targets.begin();
+               source != sources.end() && target != targets.end(); ++source, ++target)
+            if (korvan_vfs_path_is_local(*target) && !exists(*source) && exists(*target))
+              korvan_file_move_metadata(*source, *target);
+        });
+  return job;
+}
+
 void launch_unlink(KorvanApplication* application, gpointer parent, OperationLook look,
                    Paths paths) {
   korvan_application_launch(application, parent, look,
@@ -129,8 +149,7 @@ void korvan_application_move_into(KorvanApplication* application, gpointer paren
       korvan_vfs_path_is_trash(folder)
           ? OperationLook{"gnome-fs-trash-full", _("Moving files into the trash...")}
           : OperationLook{"stock_folder-move", _("Moving files...")};
-  korvan_application_launch(application, parent, look,
-                            into_folder(korvan_vfs_move_files, sources, folder),
+  korvan_application_launch(application, parent, look, into_folder(move_files, sources, folder),
                             std::move(new_files));
 }
 
@@ -192,7 +211,7 @@ void korvan_application_restore_files(KorvanApplication* application, gpointer p
     targets.push_back(target);
   }
 
-  const auto start = [&](GError** error) { return korvan_vfs_move_files(sources, targets, error); };
+  const auto start = [&](GError** error) { return move_files(sources, targets, error); };
   korvan_application_launch(application, parent, {"stock_folder-move", _("Restoring files...")},
                             start, std::move(new_files));
 }

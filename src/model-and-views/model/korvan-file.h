@@ -152,6 +152,9 @@ std::string korvan_file_get_metadata(KorvanFile* file, KorvanMetafileKey key,
 void korvan_file_set_metadata(KorvanFile* file, KorvanMetafileKey key, const char* value,
                               const char* default_value, KorvanMetafileScope scope);
 
+// After a move: the emblems and folder settings of the source, and of all below it, go along.
+void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to);
+
 // The automatic emblems, then the user's. Only the user's are stored.
 Strings korvan_file_get_emblem_names(KorvanFile* file);
 void korvan_file_set_emblem_names(KorvanFile* file, const Strings& names);

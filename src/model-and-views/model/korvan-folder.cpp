@@ -14,17 +14,18 @@ namespace {
 constexpr const char* folder_key = "korvan-folder";
 
 struct {
+  guint error;
   guint files_added;
   guint files_removed;
 } signals;
 
 using Files = std::vector<Ref<KorvanFile>>;
 
-// A directory that cannot be read shows as empty.
-Files list_files(KorvanFile* directory) {
+// A directory that cannot be read shows as empty, and the error says why.
+Files list_files(KorvanFile* directory, Error& error) {
   const Ref<KorvanVfsPath> path = share(korvan_file_get_path(directory));
   Files files;
-  if (const auto infos = korvan_vfs_io_listdir_fast(path, nullptr))
+  if (const auto infos = korvan_vfs_io_listdir_fast(path, error.out()))
     for (KorvanVfsInfo* info : *infos)
       files.push_back(korvan_file_get_for_info(info));
   return files;
@@ -40,7 +41,7 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
         klass, {{g_param_spec_boolean("loading", "loading", "loading", false, param_readable),
                  korvan_folder_get_loading, nullptr}});
     const GType type = G_TYPE_FROM_CLASS(klass);
-    new_signal(type, "error", G_TYPE_POINTER);
+    signals.error = new_signal(type, "error", G_TYPE_POINTER);
     signals.files_added = new_signal(type, "files-added", G_TYPE_POINTER);
     signals.files_removed = new_signal(type, "files-removed", G_TYPE_POINTER);
   }
@@ -69,7 +70,7 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
     const Ref<KorvanFolder> alive = share(self);
     // Watching comes first, so that nothing falls between the listing and the first event.
     watch_directory();
-    Files listed = list_files(directory);
+    Files listed = list_files(directory, error);
     if (files.size() == 0) {
       std::ranges::reverse(listed);
       files.reserve(listed.size());
@@ -79,6 +80,8 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
       remove_all_but(listed);
     }
     refresh(std::move(listed));
+    if (error)
+      emit(self, signals.error, error.get());
     notify("loading");
   }
 
@@ -167,6 +170,8 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
 
   Ref<KorvanFile> directory;
   FileSet files;
+  // Why the last listing failed.
+  Error error;
   Files unrefreshed;
   Source refreshing;
   Ref<KorvanVfsPath> watched_path;
@@ -197,6 +202,11 @@ KorvanFile* korvan_folder_get_corresponding_file(KorvanFolder* folder) {
 ListView<KorvanFile> korvan_folder_get_files(KorvanFolder* folder) {
   g_return_val_if_fail(KORVAN_IS_FOLDER(folder), ListView<KorvanFile>());
   return folder->state->files.list();
+}
+
+const GError* korvan_folder_get_error(KorvanFolder* folder) {
+  g_return_val_if_fail(KORVAN_IS_FOLDER(folder), nullptr);
+  return folder->state->error.get();
 }
 
 // A listing is over before anybody can ask.

@@ -4,8 +4,8 @@
 #include "model-and-views/model/korvan-file.h"
 
 // Property: "loading", notified after every listing.
-// Signals: "files-added" and "files-removed" (a borrowed GList* of KorvanFile), "error" (GError*),
-// and GtkObject's "destroy" when the directory is gone.
+// Signals: "files-added" and "files-removed" (a borrowed GList* of KorvanFile), "error" (GError*)
+// after a listing that failed, and GtkObject's "destroy" when the directory is gone.
 struct KorvanFolder : GtkObject {
   using Class = GtkObjectClass;
   struct State;
@@ -20,6 +20,9 @@ KorvanFile* korvan_folder_get_corresponding_file(KorvanFolder* folder);
 // The last entry of the listing first, and newer files before that.
 ListView<KorvanFile> korvan_folder_get_files(KorvanFolder* folder);
 bool korvan_folder_get_loading(KorvanFolder* folder);
+// Why the last listing failed, or null when it did not. The folder then shows as empty and stays
+// watched.
+const GError* korvan_folder_get_error(KorvanFolder* folder);
 
 // Lists the directory again, as every "changed" of its file does.
 void korvan_folder_reload(KorvanFolder* folder);

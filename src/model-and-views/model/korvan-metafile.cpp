@@ -125,6 +125,41 @@ struct KorvanMetafile::State : StateOf<KorvanMetafile> {
       tdb_store(database.get(), as_data(name), as_data(record), TDB_REPLACE);
   }
 
+  // The names of the path's own records and of those of everything below it.
+  std::vector<std::string> names_under(const std::string& top) const {
+    std::vector<std::string> names;
+    if (!database)
+      return names;
+    struct Search {
+      const std::string& top;
+      std::vector<std::string>& names;
+    } search{top, names};
+    tdb_traverse_read(
+        database.get(),
+        [](tdb_context*, TDB_DATA key, TDB_DATA, void* data) {
+          auto& [top, names] = *static_cast<Search*>(data);
+          const std::string_view name(reinterpret_cast<char*>(key.dptr), key.dsize);
+          if (name.starts_with(top) && (name.size() == top.size() || name[top.size()] == '/'))
+            names.emplace_back(name);
+          return 0;
+        },
+        &search);
+    return names;
+  }
+
+  // What the target had belonged to a file that the move has replaced.
+  void move(const std::string& from, const std::string& to) const {
+    for (const std::string& name : names_under(to))
+      tdb_delete(database.get(), as_data(name));
+    for (const std::string& name : names_under(from)) {
+      const std::string record = read_record(name);
+      const std::string moved = to + name.substr(from.size());
+      tdb_delete(database.get(), as_data(name));
+      if (!record.empty() && can_hold(moved))
+        tdb_store(database.get(), as_data(moved), as_data(record), TDB_REPLACE);
+    }
+  }
+
   Owned<tdb_context> database = open_database();
 };
 
@@ -153,4 +188,11 @@ void korvan_metafile_store(KorvanMetafile* metafile, KorvanVfsPath* path, Korvan
                                          KORVAN_METAFILE_SCOPE_DESCENDANTS})
     if (scope & each)
       metafile->state->store(record_name(path, each), key, stored);
+}
+
+void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to) {
+  g_return_if_fail(KORVAN_IS_METAFILE(metafile));
+  if (!korvan_vfs_path_equal(from, to))
+    metafile->state->move(record_name(from, KORVAN_METAFILE_SCOPE_PATH),
+                          record_name(to, KORVAN_METAFILE_SCOPE_PATH));
 }

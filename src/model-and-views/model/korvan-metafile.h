@@ -40,3 +40,7 @@ std::string korvan_metafile_fetch(KorvanMetafile* metafile, KorvanVfsPath* path,
 // A value that equals the default takes the entry out.
 void korvan_metafile_store(KorvanMetafile* metafile, KorvanVfsPath* path, KorvanMetafileKey key,
                            const char* value, const char* default_value, KorvanMetafileScope scope);
+
+// Gives the target, and everything below it, what the source and everything below it had, as a
+// file that moves takes its emblems and its folder settings along.
+void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to);

@@ -93,17 +93,21 @@ ItemRange RubberBand::items_affected(Point old_end) const {
                    std::max(*crossed.end(), *covered.end()));
 }
 
-// An item is toggled as it enters the band, and again as it leaves.
+// Inside the band an item is the opposite of what it was before the band reached it, outside it is
+// that again. An item that the band has not reached keeps whatever it has become meanwhile.
 bool RubberBand::select_within(ItemRange candidates) {
   const Rect band = Rect::between(start_, end_);
   bool changed = false;
   for (const int index : candidates) {
     Item& item = view_.items()[index];
     const bool inside = view_.grid.has_cell_in(index, band);
-    if (inside != (item.band == number_)) {
-      item.band = inside ? number_ : 0;
-      changed |= view_.set_selected(index, !item.selected);
+    if (item.band != number_) {
+      if (!inside)
+        continue;
+      item.band = number_;
+      item.selected_before_band = item.selected;
     }
+    changed |= view_.set_selected(index, inside != item.selected_before_band);
   }
   return changed;
 }

@@ -104,13 +104,16 @@ Ref<GdkPixbuf> vyo_gdk_pixbuf_frame(const GdkPixbuf* src, const GdkPixbuf* frame
   if (!result)
     return nullptr;
   gdk_pixbuf_fill(result, opaque_white);
-
-  const auto columns = bands(left, right, gdk_pixbuf_get_width(frame), width);
-  const auto rows = bands(top, bottom, gdk_pixbuf_get_height(frame), height);
-  for (const Band& row : rows)
-    for (const Band& column : columns)
-      if (&row != &rows[1] || &column != &columns[1])
-        tile(frame, column, row, result);
+  // A frame that cannot hold its own corners is not drawn at all.
+  const auto [frame_width, frame_height] = size_of(frame);
+  if (frame_width >= left + right && frame_height >= top + bottom) {
+    const auto columns = bands(left, right, frame_width, width);
+    const auto rows = bands(top, bottom, frame_height, height);
+    for (const Band& row : rows)
+      for (const Band& column : columns)
+        if (&row != &rows[1] || &column != &columns[1])
+          tile(frame, column, row, result);
+  }
   gdk_pixbuf_copy_area(src, 0, 0, width, height, result, left, top);
   return result;
 }

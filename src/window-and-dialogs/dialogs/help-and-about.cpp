@@ -52,7 +52,9 @@ void korvan_dialogs_show_help(gpointer parent, const char* page, const char* anc
     return;
   if (anchor)
     location->append("#").append(anchor);
-  korvan_vfs_mime_open_URI_as(location->c_str(), korvan_util_parse_parent(parent), "WebBrowser");
+  if (Error error; !korvan_vfs_mime_open_URI_as(location->c_str(), korvan_util_parse_parent(parent),
+                                                "WebBrowser", error.out()))
+    korvan_dialogs_show_error(parent, error.get(), _("Failed to open the documentation browser"));
 }
 
 void korvan_dialogs_show_about(gpointer parent, const char* program_name, const char* format, ...) {

@@ -35,7 +35,8 @@ OptionalText korvan_dialogs_show_rename(gpointer parent, const char* name);
 // Asks for a name, renames the file and reports a failure.
 bool korvan_dialogs_show_rename_file(gpointer parent, KorvanFile* file);
 
-// Opens a page of the manual in the web browser. Page and anchor may be null.
+// Opens a page of the manual in the web browser, or says why it cannot. Page and anchor may be
+// null.
 void korvan_dialogs_show_help(gpointer parent, const char* page, const char* anchor);
 void korvan_dialogs_show_about(gpointer parent, const char* program_name, const char* format, ...)
     G_GNUC_PRINTF(3, 4);

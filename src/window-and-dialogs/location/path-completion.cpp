@@ -6,6 +6,7 @@
 #include "window-and-dialogs/location/path-text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,11 +35,12 @@ bool decomposed_starts_with(const char* name, std::string_view decomposed_prefix
   return can_be_typed(name) && decomposed(name).starts_with(decomposed_prefix);
 }
 
+// Folders first, then the names as the file system has them, byte by byte.
 bool comes_before(KorvanFile* a, KorvanFile* b) {
   const bool a_is_folder = korvan_file_is_directory(a);
   if (a_is_folder != korvan_file_is_directory(b))
     return a_is_folder;
-  return korvan_file_compare_by_name(a, b, false) < 0;
+  return strcmp(name_of(a), name_of(b)) < 0;
 }
 
 void add_cell(GtkEntryCompletion* popup, GtkCellRenderer* cell, const char* property,

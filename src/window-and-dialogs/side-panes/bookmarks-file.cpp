@@ -98,7 +98,8 @@ void BookmarksFile::save(const std::vector<Bookmark>& bookmarks) {
   if (!failure)
     content_ = std::move(content);
   else if (failure->stage == Stage::open)
-    g_warning("Failed to open `%s.XXXXXX' for writing: %s", filename_.c_str(),
+    g_warning("Failed to open `%s' for writing: %s",
+              (failure->written.empty() ? filename_ : failure->written).c_str(),
               g_strerror(failure->code));
   else
     g_warning("Failed to write `%s': %s", filename_.c_str(), g_strerror(failure->code));

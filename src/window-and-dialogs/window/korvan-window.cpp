@@ -28,6 +28,14 @@ void bind_keys(gpointer klass) {
                                  key.signal, 0);
 }
 
+// Control with X, C, V or A: the keys with which the file actions and an entry share the clipboard.
+bool is_clipboard_key(const GdkEventKey* event) {
+  if ((event->state & gtk_accelerator_get_default_mod_mask()) != GDK_CONTROL_MASK)
+    return false;
+  const guint key = gdk_keyval_to_lower(event->keyval);
+  return key == GDK_x || key == GDK_c || key == GDK_v || key == GDK_a;
+}
+
 GParamSpec* object_spec(const char* name, GType type, GParamFlags flags) {
   return g_param_spec_object(name, name, name, type, flags);
 }
@@ -44,6 +52,7 @@ void KorvanWindow::State::class_init(Class* klass) {
   widget_class->realize = method<&State::realize>;
   widget_class->unrealize = method<&State::unrealize>;
   widget_class->configure_event = method<&State::configure>;
+  widget_class->key_press_event = method<&State::key_press>;
 
   install_properties<State>(
       klass,
@@ -145,6 +154,15 @@ void KorvanWindow::State::unrealize() {
   on_clipboard_changed.disconnect();
   clipboard.reset();
   parent_class<GtkWidgetClass>()->unrealize(as<GtkWidget>());
+}
+
+// Text being typed owns the clipboard keys, which otherwise cut, copy, paste or select files.
+bool KorvanWindow::State::key_press(GdkEventKey* event) {
+  GtkWindow* window = as<GtkWindow>();
+  if (GTK_IS_EDITABLE(gtk_window_get_focus(window)) && is_clipboard_key(event) &&
+      gtk_window_propagate_key_event(window, event))
+    return true;
+  return parent_class<GtkWidgetClass>()->key_press_event(as<GtkWidget>(), event);
 }
 
 // The navigator follows the window's folder, and the window follows its requests.

@@ -117,8 +117,7 @@ bool KorvanWindow::State::open_user_folder(GUserDirectory which) const {
   const Ref<KorvanFile> folder = get_or_create_folder(user_folder_path(which), error.out());
   if (!folder) {
     korvan_dialogs_show_error(self, error.get(), _("Failed to open folder \"%s\""),
-                              which == G_USER_DIRECTORY_DOWNLOAD ? "Downloads"
-                                                                 : user_folder_name(which));
+                              user_folder_name(which));
     return false;
   }
   open_folder(folder);

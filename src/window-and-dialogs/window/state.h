@@ -27,6 +27,7 @@ struct KorvanWindow::State : StateOf<KorvanWindow> {
   void show();
   void realize();
   void unrealize();
+  bool key_press(GdkEventKey* event);
   void adopt_navigator(gpointer navigator);
   bool shows_hidden() const { return actions.is_active("show-hidden"); }
   KorvanView* folder_view() const { return KORVAN_VIEW(view); }

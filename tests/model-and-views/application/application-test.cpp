@@ -189,6 +189,37 @@ TEST_F(Clipboard, ACopyStaysAndACutIsUsedUp) {
   EXPECT_THAT(error.texts(), HasSubstr("There is nothing on the clipboard to paste."));
 }
 
+TEST_F(Clipboard, MovedFilesTakeTheirEmblemsAndFolderSettingsAlong) {
+  const std::string file = make_file("from/file");
+  make_file("from/dir/inner");
+  const auto emblems_of = [](const char* path) {
+    return korvan_file_get_emblem_names(file_at(in_home(path)).get());
+  };
+  korvan_file_set_emblem_names(file_at(file).get(), {"emblem-important"});
+  korvan_file_set_emblem_names(file_at(in_home("from/dir/inner")).get(), {"emblem-new"});
+  korvan_file_set_metadata(folder_at("from/dir").get(), KORVAN_METAFILE_KEY_VIEW_TYPE,
+                           "KorvanDetailsView", "void",
+                           KORVAN_METAFILE_SCOPE_PATH | KORVAN_METAFILE_SCOPE_CHILDREN);
+  korvan_clipboard_manager_cut_files(manager, files_at({file, in_home("from/dir")}));
+  paste("to");
+
+  EXPECT_THAT(emblems_of("to/file"), ElementsAre("emblem-important"));
+  EXPECT_THAT(emblems_of("to/dir/inner"), ElementsAre("emblem-new"));
+  for (const char* path : {"to/dir", "to/dir/inner"})
+    EXPECT_EQ(korvan_file_get_metadata(file_at(in_home(path)).get(), KORVAN_METAFILE_KEY_VIEW_TYPE,
+                                       "void"),
+              "KorvanDetailsView");
+  make_file("from/file");
+  EXPECT_THAT(emblems_of("from/file"), IsEmpty());
+
+  // What a file is called on the disk is what the metafile knows it by, after a restart too.
+  ASSERT_TRUE(korvan_file_rename(file_at(in_home("to/file")).get(), "renamed", nullptr));
+  const Ref<KorvanVfsPath> renamed = korvan_vfs_path_new(in_home("to/renamed").c_str(), nullptr);
+  EXPECT_EQ(korvan_metafile_fetch(korvan_metafile_get_default().get(), renamed,
+                                  KORVAN_METAFILE_KEY_EMBLEMS, ""),
+            "emblem-important");
+}
+
 TEST_F(Application, TheDropMenuOffersOnlyTheGivenActions) {
   GtkWidget* widget = GTK_WIDGET(open_window("work"));
   const auto paths = korvan_file_list_to_path_list(files_at({make_file("file")}));

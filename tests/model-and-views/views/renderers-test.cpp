@@ -102,6 +102,32 @@ TEST_F(Renderers, TextIsEstimatedUnlessItWraps) {
   EXPECT_GT(measure(text).height, 2 * two_characters.height);
 }
 
+TEST_F(Renderers, WrappedNamesGetNoHyphens) {
+  constexpr const char* name = "transparent.png";
+  const Ref<GtkCellRenderer> text = sink(korvan_text_renderer_new());
+  g_object_set(text, "text", name, "xpad", 0, "ypad", 0, "wrap-mode", PANGO_WRAP_WORD_CHAR,
+               nullptr);
+  const auto width_of_layout = [&](int wrap_width, bool hyphens) {
+    const Ref<PangoLayout> layout = adopt(gtk_widget_create_pango_layout(host->get(), name));
+    const Ref<PangoAttrList> attributes = adopt(pango_attr_list_new());
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(hyphens));
+    pango_layout_set_attributes(layout, attributes);
+    pango_layout_set_width(layout, wrap_width * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    int width = 0;
+    pango_layout_get_pixel_size(layout, &width, nullptr);
+    return width;
+  };
+
+  bool hyphens_would_show = false;
+  for (int wrap_width = 20; wrap_width <= 100; wrap_width += 5) {
+    g_object_set(text, "wrap-width", wrap_width, nullptr);
+    EXPECT_EQ(measure(text).width, width_of_layout(wrap_width, false)) << wrap_width;
+    hyphens_would_show |= width_of_layout(wrap_width, true) != width_of_layout(wrap_width, false);
+  }
+  EXPECT_TRUE(hyphens_would_show);
+}
+
 TEST_F(Renderers, EditingPreselectsTheStem) {
   const Ref<GtkCellRenderer> text = sink(korvan_text_renderer_new());
   Strings edits;

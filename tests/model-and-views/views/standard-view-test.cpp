@@ -4,6 +4,9 @@
 #include "support/folder-view.h"
 #include "support/model-test.h"
 
+#include <sys/stat.h>
+#include <utime.h>
+
 namespace {
 
 DialogAnswer typing(const char* text) {
@@ -260,10 +263,16 @@ TEST_F(StandardView, TemplatesAreListedAndCopied) {
 
   GtkWidget* zoo = gtk_menu_item_get_submenu(GTK_MENU_ITEM(children_of(menu).front()));
   ASSERT_THAT(menu_labels(zoo), ElementsAre("Letter"));
+  const utimbuf long_ago{86400, 86400};
+  ASSERT_EQ(utime(in_home("Templates/zoo/Letter.txt").c_str(), &long_ago), 0);
+  const time_t start = time(nullptr);
   const DialogAnswer name = typing("mine.txt");
   gtk_menu_item_activate(GTK_MENU_ITEM(children_of(zoo).front()));
   ASSERT_TRUE(selects({"mine.txt"}));
   EXPECT_EQ(content_of("work/mine.txt"), "zoo/Letter.txt");
+  struct stat made {};
+  ASSERT_EQ(stat(in_home("work/mine.txt").c_str(), &made), 0);
+  EXPECT_GE(made.st_mtime, start);
 
   remove_tree("Templates");
   g_signal_emit_by_name(menu, "show");

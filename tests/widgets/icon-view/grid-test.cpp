@@ -108,12 +108,14 @@ TEST(Grid, CopesWithItemsOfNoSize) {
 TEST(Grid, ColumnsAreAsWideAsTheirOwnItemsAndEndBeforeTheEdge) {
   Grid grid = grid_of({{30, 20}, {70, 10}, {40, 10}});
   grid.lay_out(columns_in(50, 71));
-  EXPECT_EQ(grid.area_of(1), (Rect{6, 35, 70, 20}));
-  EXPECT_EQ(grid.area_of(2), (Rect{83, 7, 40, 20}));
+  // An item stands a focus line below the top of its slot, as it does in rows.
+  EXPECT_EQ(grid.area_of(0), (Rect{6, 8, 70, 20}));
+  EXPECT_EQ(grid.area_of(1), (Rect{6, 36, 70, 20}));
+  EXPECT_EQ(grid.area_of(2), (Rect{83, 8, 40, 20}));
   EXPECT_EQ(grid.size(), (Size{136, 70}));
 
   grid.lay_out(columns_in(50, 70));
-  EXPECT_EQ(grid.area_of(1), (Rect{43, 7, 70, 20}));
+  EXPECT_EQ(grid.area_of(1), (Rect{43, 8, 70, 20}));
 }
 
 TEST(Grid, DoesNotTakeAColumnThatAScrollbarWouldTakeBack) {

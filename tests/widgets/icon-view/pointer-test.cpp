@@ -50,6 +50,20 @@ TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
   EXPECT_THAT(selection(), ElementsAre(6, 7, 10, 11));
 }
 
+TEST_F(IconView, ARubberBandGivesBackTheSelectionFromBeforeItAndNotAToggle) {
+  show(12);
+  move_pointer(in_view(390, 280));
+  xdotool({"mousedown", "1"});
+  ASSERT_TRUE(run_until([&] { return inside().rubber_band.active(); }));
+  move_pointer(spot(6));
+  ASSERT_THAT(selection(), ElementsAre(6, 7, 10, 11));
+  vyo_icon_view_unselect_path(view, row_path(7).get());
+  select(3);
+  move_pointer(spot(10));
+  xdotool({"mouseup", "1"});
+  EXPECT_THAT(selection(), ElementsAre(3, 10, 11));
+}
+
 TEST_F(IconView, ARubberBandScrollsOnOutsideTheViewAndStartsNoDrag) {
   const GtkTargetEntry target = target_entry("text/plain", 0);
   gtk_drag_source_set(widget(), GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);

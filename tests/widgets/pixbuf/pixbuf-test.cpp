@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <array>
+
 namespace {
 
 Ref<GdkPixbuf> load_at(const std::string& path, PixelSize box, bool keep_aspect,
@@ -43,6 +45,18 @@ TEST(Pixbuf, FrameRepeatsEdgesBetweenCorners) {
   EXPECT_EQ(color_at(framed, 13, 13), color_at(frame, 6, 4));
   EXPECT_EQ(color_at(framed, 3, 4), 0x778899ffU);
   EXPECT_EQ(color_at(framed, 12, 13), 0x778899ffU);
+}
+
+TEST(Pixbuf, AFrameSmallerThanItsBordersIsLeftOut) {
+  const auto frame = plain_picture({4, 12}, 0x000000ff);
+  for (const auto [left, top, right, bottom] :
+       {std::array{3, 1, 3, 1}, {1, 5, 1, 9}, {5, 1, 0, 1}}) {
+    const auto framed = vyo_gdk_pixbuf_frame(plain_picture({6, 6}, 0x778899ff).get(), frame, left,
+                                             top, right, bottom);
+    ASSERT_EQ(size_of(framed), (PixelSize{left + 6 + right, top + 6 + bottom}));
+    EXPECT_EQ(color_at(framed, 0, 0), 0xffffffffU);
+    EXPECT_EQ(color_at(framed, left, top), 0x778899ffU);
+  }
 }
 
 TEST(Pixbuf, Scales) {

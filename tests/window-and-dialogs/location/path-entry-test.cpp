@@ -1,5 +1,6 @@
 #include "support/browser.h"
 #include "support/menus.h"
+#include "widgets/kit/tree-rows.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
 #include "window-and-dialogs/location/path-text.h"
 
@@ -105,6 +106,20 @@ TEST_F(PathEntry, ThePopupListsFoldersFirst) {
   settle();
   press_keys("Down Return");
   EXPECT_EQ(text(), "~/d/x2/");
+}
+
+TEST_F(PathEntry, ThePopupSortsTheOtherNamesByTheirBytes) {
+  for (const char* name : {"d/x9", "d/xa", "d/x10", "d/xB"})
+    make_file(name);
+  make_folder("d/xz");
+  open_window("a");
+  type_location("~/d/x");
+  ASSERT_TRUE(run_until([] { return open_popup() != nullptr; }));
+  GtkTreeModel* offered = gtk_entry_completion_get_model(gtk_entry_get_completion(entry()));
+  Strings names;
+  for (GtkTreeIter row : rows_of(offered))
+    names.push_back(cell_value<std::string>(offered, &row, 1));
+  EXPECT_THAT(names, ElementsAre("xz", "x10", "x9", "xB", "xa"));
 }
 
 TEST_F(PathEntry, DeletesByCharacterAndByComponent) {

@@ -115,6 +115,19 @@ TEST_F(UnprivilegedModelTest, BookmarksThatCannotBeReadAreNeverReplaced) {
   EXPECT_EQ(content_of(file), "file:///tmp\n");
 }
 
+TEST_F(UnprivilegedModelTest, AFolderThatTakesNoTemporaryIsNamedWithIt) {
+  make_file(bookmarks, "file:///tmp\n");
+  const std::string folder = make_folder("new");
+  chmod(in_home().c_str(), 0555);
+  {
+    const ExpectedLog warning("Failed to open `" + in_home(".sorbanel-"));
+    korvan_shortcuts_model_append(korvan_shortcuts_model_get_default().get(),
+                                  RefList<KorvanFile>{file_at(folder).get()});
+  }
+  chmod(in_home().c_str(), 0755);
+  EXPECT_EQ(content_of(bookmarks), "file:///tmp\n");
+}
+
 class FolderTreeTest : public ModelTest {
 protected:
   Strings children(const char* row) const {

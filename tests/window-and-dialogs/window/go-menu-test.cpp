@@ -120,6 +120,12 @@ TEST_F(GoMenu, OffersTheUserFoldersThatExist) {
   ASSERT_TRUE(run_until([&] { return !korvan_file_cache_lookup(shots); }));
   activate("open-pictures");
   EXPECT_EQ(location(), "shots");
+
+  remove_tree("Download");
+  make_link("Download", in_sandbox("nowhere/Download"));
+  const DialogAnswer error(GTK_RESPONSE_CLOSE);
+  activate("open-downloads");
+  EXPECT_THAT(error.texts(), HasSubstr("Failed to open folder \"Download\""));
 }
 
 TEST_F(GoMenu, ExplainsTemplatesUntilToldNotTo) {

@@ -1,9 +1,13 @@
 #include "model-and-views/application/korvan-application.h"
+#include "model-and-views/model/korvan-folder.h"
 #include "model-and-views/model/korvan-view.h"
 #include "plugins/builtin-plugins.h"
+#include "support/browser.h"
 #include "support/folder-view.h"
+#include "support/model-test.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/korvan-location-entry.h"
+#include "window-and-dialogs/location/korvan-path-entry.h"
 #include "window-and-dialogs/side-panes/korvan-side-pane.h"
 #include "window-and-dialogs/window/korvan-statusbar.h"
 
@@ -239,6 +243,35 @@ TEST_F(Window, MenusHoldTheExtensionsItemsWhenTheWindowAppears) {
   EXPECT_THAT(edit_menu, Contains("Configure custom actions..."));
 }
 
+TEST_F(Window, AnUnreadableFolderSaysWhyItLooksEmpty) {
+  become_unprivileged();
+  make_file("locked/one");
+  chmod(in_home("locked").c_str(), 0);
+  open_window("locked");
+  const auto status = [&] { return texts_in(find_widget(window, korvan_statusbar_get_type())); };
+  EXPECT_THAT(status(), HasSubstr("Permission denied"));
+
+  const Ref<KorvanFolder> folder = korvan_folder_get_for_file(folder_at("locked").get());
+  const SignalCount errors(folder, "error");
+  korvan_folder_reload(folder);
+  EXPECT_EQ(errors(), 1);
+
+  chmod(in_home("locked").c_str(), 0755);
+  activate("reload");
+  EXPECT_TRUE(run_until([&] { return status().find("1 item") != std::string::npos; }));
+  EXPECT_THAT(status(), Not(HasSubstr("Permission denied")));
+}
+
+TEST_F(Window, HelpWithoutABrowserSaysSo) {
+  make_file(".config/zelk4/helpers.rc", "WebBrowser=uninstalled-browser\n");
+  open_window("a");
+  const DialogAnswer error(GTK_RESPONSE_CLOSE);
+  press_keys("F1");
+  EXPECT_TRUE(run_until([&] { return !error.texts().empty(); }));
+  EXPECT_THAT(error.texts(), HasSubstr("Failed to open the documentation browser.\nThe program "
+                                       "\"uninstalled-browser\" is not installed."));
+}
+
 TEST_F(Window, OnlyTheFirstWindowAfterTheRequestIsTheDesktop) {
   korvan_preferences_set_value("last-view", "KorvanDetailsView");
   korvan_window_request_desktop();
@@ -284,6 +317,50 @@ TEST_F(Window, ADialogAsksForTheLocationWhenTheToolbarHasNoRoomForTheEntry) {
   });
   activate("open-location");
   EXPECT_EQ(location(), "elsewhere");
+}
+
+// The keys that cut, copy, paste and select files are the same that an entry uses for its text.
+TEST_F(Window, AnEntryWithTheFocusTakesTheClipboardKeys) {
+  korvan_preferences_set_value("last-view", "KorvanIconView");
+  make_file("a/one");
+  open_window("a");
+  set_toggle("view-location-selector-toolbar", true);
+  activate("select-all-files");
+  activate("copy");
+
+  const auto path_entry = [this] {
+    GtkWidget* entry = find_widget(window, korvan_path_entry_get_type());
+    gtk_widget_grab_focus(entry);
+    return entry;
+  };
+  const auto search_entry = [this] {
+    gtk_widget_grab_focus(gtk_bin_get_child(GTK_BIN(view())));
+    type_text("o");
+    for (GtkWindow* popup : ShallowList<GtkWindow>(gtk_window_list_toplevels()))
+      if (gtk_window_get_window_type(popup) == GTK_WINDOW_POPUP &&
+          gtk_widget_get_visible(GTK_WIDGET(popup)))
+        return find_widget(popup, GTK_TYPE_ENTRY);
+    return static_cast<GtkWidget*>(nullptr);
+  };
+  for (const auto& focus :
+       std::initializer_list<std::function<GtkWidget*()>>{path_entry, search_entry}) {
+    GtkWidget* entry = focus();
+    ASSERT_TRUE(entry);
+    const std::string start = gtk_entry_get_text(GTK_ENTRY(entry));
+    const auto shows = [entry](const std::string& text) {
+      return run_until([&] { return gtk_entry_get_text(GTK_ENTRY(entry)) == text; });
+    };
+    press_keys("ctrl+a ctrl+x");
+    EXPECT_TRUE(shows(""));
+    press_keys("ctrl+v");
+    EXPECT_TRUE(shows(start));
+    press_keys("ctrl+v ctrl+a ctrl+c");
+    type_text("z");
+    press_keys("ctrl+v");
+    EXPECT_TRUE(shows("z" + start + start));
+    press_keys("Escape");
+  }
+  EXPECT_THAT(names_in("a"), ElementsAre("one"));
 }
 
 } // namespace

@@ -75,6 +75,17 @@ void korvan_file_set_metadata(KorvanFile* file, KorvanMetafileKey key, const cha
                         scope);
 }
 
+void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to) {
+  korvan_metafile_move(korvan_metafile_get_default().get(), from, to);
+  // A file that showed up at the target before its emblems did reads them again.
+  if (KorvanFile* arrived = korvan_file_cache_lookup(to);
+      arrived && arrived->state->emblems_loaded) {
+    arrived->state->emblems_loaded = false;
+    g_object_set_data(arrived, emblem_names_key, nullptr);
+    korvan_file_changed(arrived);
+  }
+}
+
 Strings korvan_file_get_emblem_names(KorvanFile* file) {
   g_return_val_if_fail(KORVAN_IS_FILE(file), Strings());
   Strings names = automatic_emblems(korvan_file_ensure_info(file));

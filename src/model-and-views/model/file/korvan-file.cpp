@@ -166,6 +166,7 @@ bool korvan_file_rename(KorvanFile* file, const char* name, GError** error) {
     korvan_file_destroy(outdated);
 
   State& state = *file->state;
+  korvan_metafile_move(state.metadata(), state.path(), renamed->path);
   state.leave_table();
   state.info = std::move(renamed);
   state.enter_table();

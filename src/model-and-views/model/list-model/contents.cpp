@@ -37,10 +37,10 @@ bool State::has_listeners(const char* signal) const {
 
 void State::follow_folder() {
   on_folder += connect_signal(folder, "destroy", [this] { set_folder(nullptr); });
+  // A folder that cannot be read stays, so that it shows its files once it can be read.
   on_folder += connect_signal(folder, "error", [this](GError* error) {
     const Ref<KorvanListModel> alive = share(self);
     g_signal_emit_by_name(self, "error", error);
-    set_folder(nullptr);
   });
   on_folder += connect_signal(folder, "files-added", [this](GList* files) { files_added(files); });
   on_folder +=

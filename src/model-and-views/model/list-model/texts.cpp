@@ -118,6 +118,9 @@ std::string State::statusbar_text(ListView<GtkTreePath> selected) {
 
 std::string State::folder_summary() {
   const int count = rows.size();
+  // An unreadable folder looks empty, and the user should not believe that it is.
+  if (const GError* error = folder ? korvan_folder_get_error(folder) : nullptr; error && count == 0)
+    return error->message;
   const OptionalText free_space = free_space_text(folder);
   if (!free_space)
     return format_text(plural("%d item", "%d items", count), count);

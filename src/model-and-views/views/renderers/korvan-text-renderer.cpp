@@ -15,6 +15,20 @@ constexpr int spare_characters = 2;
 
 guint edited_signal;
 
+// Pango hyphenates the words that it breaks, and a hyphen would read as part of a file's name.
+PangoAttrList* unhyphenated(bool underlined) {
+  const auto make = [](std::initializer_list<PangoAttribute*> attributes) {
+    PangoAttrList* list = pango_attr_list_new();
+    for (PangoAttribute* attribute : attributes)
+      pango_attr_list_insert(list, attribute);
+    return list;
+  };
+  static PangoAttrList* const plain = make({pango_attr_insert_hyphens_new(false)});
+  static PangoAttrList* const underline = make(
+      {pango_attr_insert_hyphens_new(false), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE)});
+  return underlined ? underline : plain;
+}
+
 } // namespace
 
 struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
@@ -94,8 +108,8 @@ struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
     focus_width = focus_frame_width(widget);
   }
 
-  PixelSize lay_out(PangoAttrList* attributes) const {
-    pango_layout_set_attributes(layout, attributes);
+  PixelSize lay_out(bool underlined) const {
+    pango_layout_set_attributes(layout, unhyphenated(underlined));
     pango_layout_set_width(
         layout, wraps() ? std::min(wrap_width, G_MAXINT / PANGO_SCALE) * PANGO_SCALE : -1);
     pango_layout_set_wrap(layout, wraps() ? wrap_mode : PANGO_WRAP_CHAR);
@@ -121,7 +135,7 @@ struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
 
   void get_size(GtkWidget* asking, GdkRectangle* cell, int* x, int* y, int* width, int* height) {
     track(asking);
-    const PixelSize box = framed(wraps() ? lay_out(nullptr) : estimate());
+    const PixelSize box = framed(wraps() ? lay_out(false) : estimate());
     const PixelSize size = grown(box, cell_padding(self));
     const GdkPoint offset = cell ? offset_in(*cell, box) : GdkPoint{};
     report_geometry({offset.x, offset.y, size.width, size.height}, x, y, width, height);
@@ -131,8 +145,7 @@ struct KorvanTextRenderer::State : StateOf<KorvanTextRenderer> {
               GdkRectangle* exposed, GtkCellRendererState flags) {
     track(asking);
     const bool underlined = follow_prelit && (flags & GTK_CELL_RENDERER_PRELIT);
-    const PixelSize size =
-        framed(lay_out(underlined ? korvan_pango_attr_list_underline_single() : nullptr));
+    const PixelSize size = framed(lay_out(underlined));
     const GdkPoint offset = offset_in(*cell, size);
     const GdkRectangle box{cell->x + offset.x, cell->y + offset.y, size.width, size.height};
 

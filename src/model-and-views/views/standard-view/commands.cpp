@@ -12,6 +12,9 @@
 #include "window-and-dialogs/renamer/korvan-renamer-dialog.h"
 #include "window-and-dialogs/side-panes/korvan-shortcuts-model.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using State = KorvanStandardView::State;
 
 namespace {
@@ -69,11 +72,20 @@ void State::create_from_template(KorvanVfsInfo* info) {
   const Ref<KorvanVfsInfo> source = share(info);
   const std::string title =
       format_text(_("Create Document from template \"%s\""), source->display_name);
-  if (const Ref<KorvanVfsPath> path =
-          ask_for_new_path(source->mime_info, source->display_name, title.c_str()))
-    korvan_application_copy_to(korvan_application_get().get(), self,
-                               RefList<KorvanVfsPath>{source->path}, RefList<KorvanVfsPath>{path},
-                               new_files_handler());
+  const Ref<KorvanVfsPath> path =
+      ask_for_new_path(source->mime_info, source->display_name, title.c_str());
+  if (!path)
+    return;
+  // A copy keeps the times of the template, but the document is new.
+  const auto make_new = [select = new_files_handler()](ListView<KorvanVfsPath> paths) {
+    for (KorvanVfsPath* made : paths)
+      if (korvan_vfs_path_is_local(made))
+        utimensat(AT_FDCWD, korvan_vfs_path_dup_string(made).c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    select(paths);
+  };
+  korvan_application_copy_to(korvan_application_get().get(), self,
+                             RefList<KorvanVfsPath>{source->path}, RefList<KorvanVfsPath>{path},
+                             make_new);
 }
 
 void State::show_properties() {

@@ -1,7 +1,6 @@
 // The folder that the view shows, and what follows from its loading and its selection.
 #include "model-and-views/views/standard-view/state.h"
 #include "widgets/vyo-binding.h"
-#include "window-and-dialogs/dialogs/korvan-dialogs.h"
 
 using State = KorvanStandardView::State;
 
@@ -11,7 +10,7 @@ void State::connect_model() {
   vyo_binding_new(preferences, "misc-case-sensitive", model, "case-sensitive");
   vyo_binding_new(preferences, "misc-date-style", model, "date-style");
   vyo_binding_new(preferences, "misc-folders-first", model, "folders-first");
-  handlers += connect_signal(model, "error", [this](GError* error) { report_folder_error(error); });
+  handlers += connect_signal(model, "error", [this] { report_folder_error(); });
   handlers += connect_signal(model, "notify::folder", [this] { folder_changed(); });
   handlers += connect_signal(model, "notify::num-files", [this] { file_count_changed(); });
 }
@@ -57,10 +56,10 @@ void State::folder_changed() {
   selection.changed();
 }
 
-void State::report_folder_error(const GError* error) const {
-  if (KorvanFile* directory = current_directory())
-    korvan_dialogs_show_error(self, error, _("Failed to open directory \"%s\""),
-                              korvan_file_get_display_name(directory));
+// The statusbar names the reason in place of the count of no items.
+void State::report_folder_error() {
+  statusbar_text.reset();
+  notify("statusbar-text");
 }
 
 void State::set_loading(bool now_loading) {

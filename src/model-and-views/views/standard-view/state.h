@@ -85,7 +85,7 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   KorvanFile* current_directory() const;
   void set_current_directory(KorvanFile* directory);
   void folder_changed();
-  void report_folder_error(const GError* error) const;
+  void report_folder_error();
   bool get_loading() const { return loading; }
   void set_loading(bool now_loading);
   void reload() const;

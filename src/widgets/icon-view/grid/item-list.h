@@ -40,13 +40,14 @@ struct Item {
   int offset = 0;
   int length = 0;
 
-  // The number of the rubber band that covers the item.
+  // The number of the rubber band that has reached the item, and whether it was selected then.
   unsigned band = 0;
 
   bool measured = false;
   bool placed = false;
   // Changed only through ItemList::select().
   bool selected = false;
+  bool selected_before_band = false;
 };
 
 // Keeps the items in blocks, so that an insertion or a removal moves one block's items at most, and

@@ -22,6 +22,8 @@ struct Grid::Rules {
   int outer_margin = 0;
   int line_inset = 0;
   int line_gap = 0;
+  // Between an item's slot and the item, along the line.
+  int item_inset = 0;
 
   int span_of(int length) const {
     const int pitch = slot_length + slot_gap;
@@ -103,6 +105,8 @@ Grid::Outcome Grid::arrange_columns(int cap) {
       .cap = cap,
       .outer_margin = settings_.margin,
       .line_gap = settings_.column_spacing,
+      // An item stands a focus line below the top of its slot, as it does in rows.
+      .item_inset = settings_.focus,
   });
 }
 
@@ -147,7 +151,7 @@ int Grid::fill_line(const Rules& rules, int first, Outcome& outcome) {
     item.placed = true;
     item.line = int(lines_.size());
     item.slot = slot;
-    item.offset = offset;
+    item.offset = offset + rules.item_inset;
     item.length = length;
     for (size_t cell = 0; cell < std::min(cell_count, cells.size()); ++cell) {
       largest[cell].size.grow_to(cells[cell].size);
