@@ -61,6 +61,7 @@ using State = VyoTreeView::State;
 
 State::State(VyoTreeView* instance) : StateOf(instance) {
   on_signal(self, "row-activated", [this] { before_row_activated(); });
+  end_rubber_band_before_rows_go(self);
 }
 
 void State::class_init(Class* klass) {

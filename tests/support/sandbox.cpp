@@ -52,8 +52,12 @@ void remove_by_force(const std::string& path) {
 void configure_sanitizers() {
   g_setenv("G_SLICE", "always-malloc", FALSE);
   // GLib has no frame pointers, so to the quick unwinder the toolkit's leaks and ours look the
-  // same.
-  g_setenv("ASAN_OPTIONS", "fast_unwind_on_malloc=0:malloc_context_size=11", FALSE);
+  // same. The toolkit is not instrumented, so only a freed block filled with a pointer to nowhere
+  // makes it crash where it reads one, instead of going on with what was left there.
+  g_setenv("ASAN_OPTIONS",
+           "fast_unwind_on_malloc=0:malloc_context_size=11:max_free_fill_size=4096:"
+           "free_fill_byte=190",
+           FALSE);
   g_setenv("UBSAN_OPTIONS", "print_stacktrace=1", FALSE);
   for (const auto& [variable, file] :
        {std::pair{"LSAN_OPTIONS", "leaks"}, {"TSAN_OPTIONS", "races"}}) {

@@ -24,3 +24,7 @@ private:
   GtkWidget* widget_;
   gpointer site_;
 };
+
+// Ends a tree view's rubber band before a row of its model goes, since the toolkit's band keeps
+// bare pointers to rows that the deletion may free. For as long as the view lives.
+void end_rubber_band_before_rows_go(GtkTreeView* view);

@@ -4,6 +4,7 @@
 #include "model-and-views/application/file-drop.h"
 #include "model-and-views/views/renderers/korvan-icon-renderer.h"
 #include "widgets/kit/forms.h"
+#include "widgets/kit/pointer.h"
 #include "widgets/kit/tree-rows.h"
 #include "widgets/vyo-compat.h"
 
@@ -74,6 +75,7 @@ RenamerList::RenamerList(KorvanRenamerModel* model, Listener listener)
   g_object_set(view_, "search-column", KORVAN_RENAMER_MODEL_COLUMN_OLDNAME, "fixed-height-mode",
                true, "rubber-banding", true, "rules-hint", true, nullptr);
   gtk_tree_selection_set_mode(selection(), GTK_SELECTION_MULTIPLE);
+  end_rubber_band_before_rows_go(view_);
   connect_view();
   enable_drag_and_drop();
 }

@@ -94,6 +94,27 @@ TEST_F(StandardView, OwnAcceleratorDisarmsTheBareDeleteKey) {
   EXPECT_TRUE(run_until([&] { return !question.texts().empty(); }));
 }
 
+TEST_F(StandardView, FilesMayGoUnderTheDetailedListsRubberBand) {
+  show({"a", "b", "c", "d", "e"});
+  GtkTreeView* list = GTK_TREE_VIEW(items());
+  const GdkPoint first = point_of("a");
+  const GdkPoint last = point_of("d");
+  move_pointer(first);
+  xdotool({"mousedown", "1"});
+  move_pointer(last);
+  ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(list));
+
+  for (const char* name : {"b", "c", "d"})
+    remove_tree("work/" + std::string(name));
+  ASSERT_TRUE(run_until(
+      [&] { return gtk_tree_model_iter_n_children(gtk_tree_view_get_model(list), nullptr) == 2; }));
+  move_pointer(first);
+  move_pointer(last);
+  go_to(in_home());
+  xdotool({"mouseup", "1"});
+  EXPECT_EQ(location(), in_home());
+}
+
 TEST_F(StandardView, ChangesOfSelectedFilesAreAnnouncedTogether) {
   show({"a", "b", "c"}, "KorvanIconView");
   select({"a", "b", "c"});

@@ -98,6 +98,41 @@ TEST_F(TreeView, ARubberBandMayLeapBelowTheLastRow) {
   EXPECT_THAT(selection(), ElementsAre(5));
 }
 
+struct BandAndGoneRows {
+  int from, to, first_gone, last_gone;
+};
+
+void PrintTo(const BandAndGoneRows& rows, std::ostream* out) {
+  *out << "a band from row " << rows.from << " to " << rows.to << " over rows " << rows.first_gone
+       << " to " << rows.last_gone << " that go";
+}
+
+class RowsGoingUnderABand : public TreeView, public testing::WithParamInterface<BandAndGoneRows> {};
+INSTANTIATE_TEST_SUITE_P(TreeView, RowsGoingUnderABand,
+                         testing::Values(BandAndGoneRows{0, 4, 4, 5}, BandAndGoneRows{1, 4, 1, 1},
+                                         BandAndGoneRows{4, 1, 1, 4}, BandAndGoneRows{2, 5, 0, 5}));
+
+// The toolkit's band holds on to its first and last rows, which a deletion may free.
+TEST_P(RowsGoingUnderABand, EndTheBandFirst) {
+  const auto [from, to, first_gone, last_gone] = GetParam();
+  move_pointer(spot(from));
+  xdotool({"mousedown", "1"});
+  move_pointer(spot(to, 120));
+  ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view));
+
+  GtkTreeModel* rows = gtk_tree_view_get_model(view);
+  for (int row = last_gone; row >= first_gone; --row) {
+    GtkTreeIter iter;
+    gtk_tree_model_iter_nth_child(rows, &iter, nullptr, row);
+    gtk_list_store_remove(GTK_LIST_STORE(rows), &iter);
+  }
+  EXPECT_FALSE(gtk_tree_view_is_rubber_banding_active(view));
+  move_pointer(spot(from, 100));
+  move_pointer(spot(to, 80));
+  gtk_tree_view_set_model(view, nullptr);
+  xdotool({"mouseup", "1"});
+}
+
 TEST_F(TreeView, WhoeverAnswersADoubleClickCanChangeTheSelection) {
   Rows chosen;
   on_signal(view, "row-activated", [&] {

@@ -88,6 +88,30 @@ TEST_F(RenamerDialog, MovesRowsByDraggingAndRemovesThemFromTheMenu) {
   EXPECT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "b.x"}; }, 5s));
 }
 
+// Beyond the toolkit's threshold for drags the band gives way to dragging the rows.
+TEST_F(RenamerDialog, FilesMayGoUnderARubberBand) {
+  for (const char* name : {"d.x", "e.x"})
+    files.push_back(listed_file(make_file(join_path("in", name))));
+  open();
+  const GdkPoint pressed = on_row(1, 4);
+  move_pointer(pressed);
+  xdotool({"mousedown", "1"});
+  move_pointer({pressed.x, pressed.y + 4});
+  ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view()));
+
+  // As the monitor of a window on the folder would tell.
+  for (const char* name : {"a.x", "b.x", "c.x"}) {
+    remove_tree(join_path("in", name));
+    korvan_file_destroy(listed_file(join_path("in", name)).get());
+  }
+  ASSERT_THAT(old_names(), ElementsAre("d.x", "e.x"));
+  for (const int below : {2, 5})
+    move_pointer({pressed.x, pressed.y + below});
+  xdotool({"mouseup", "1"});
+  gtk_widget_destroy(GTK_WIDGET(dialog.get()));
+  EXPECT_FALSE(dialog);
+}
+
 TEST_F(RenamerDialog, TakesDroppedFilesWhereTheyLand) {
   open();
   GtkWidget* source = gtk_window_new(GTK_WINDOW_POPUP);
