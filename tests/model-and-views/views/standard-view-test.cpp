@@ -94,20 +94,38 @@ TEST_F(StandardView, OwnAcceleratorDisarmsTheBareDeleteKey) {
   EXPECT_TRUE(run_until([&] { return !question.texts().empty(); }));
 }
 
-TEST_F(StandardView, FilesMayGoUnderTheDetailedListsRubberBand) {
-  show({"a", "b", "c", "d", "e"});
+// With the pointer beyond the list's end, the band scrolls on a timer of its own.
+class DetailedList : public StandardView, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Views, DetailedList, testing::Bool(),
+                         [](const auto& scrolls) { return scrolls.param ? "Scrolling" : "Still"; });
+
+TEST_P(DetailedList, FilesMayGoUnderItsRubberBand) {
+  const bool scrolls = GetParam();
+  Strings names;
+  for (int number = 0; number < 60; ++number)
+    names.push_back(format_text("f%02d", number));
+  show(names);
   GtkTreeView* list = GTK_TREE_VIEW(items());
-  const GdkPoint first = point_of("a");
-  const GdkPoint last = point_of("d");
+  const GdkPoint first = point_of("f00");
+  const GdkPoint inside = point_of("f03");
+  const GdkPoint last =
+      scrolls ? on_screen(gtk_widget_get_window(items()), 50, items()->allocation.height + 40)
+              : inside;
   move_pointer(first);
   xdotool({"mousedown", "1"});
+  move_pointer(inside);
   move_pointer(last);
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(list));
+  GtkAdjustment* scrolled = gtk_tree_view_get_vadjustment(list);
+  if (scrolls) {
+    ASSERT_TRUE(run_until([&] { return gtk_adjustment_get_value(scrolled) > 0; }));
+  }
 
-  for (const char* name : {"b", "c", "d"})
-    remove_tree("work/" + std::string(name));
-  ASSERT_TRUE(run_until(
-      [&] { return gtk_tree_model_iter_n_children(gtk_tree_view_get_model(list), nullptr) == 2; }));
+  for (int number = 1; number < 50; ++number)
+    remove_tree(format_text("work/f%02d", number));
+  ASSERT_TRUE(run_until([&] {
+    return gtk_tree_model_iter_n_children(gtk_tree_view_get_model(list), nullptr) == 11;
+  }));
   move_pointer(first);
   move_pointer(last);
   go_to(in_home());
