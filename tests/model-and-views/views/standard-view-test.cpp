@@ -112,7 +112,7 @@ TEST_P(DetailedList, FilesMayGoUnderItsRubberBand) {
       scrolls ? on_screen(gtk_widget_get_window(items()), 50, items()->allocation.height + 40)
               : inside;
   move_pointer(first);
-  xdotool({"mousedown", "1"});
+  press_button();
   move_pointer(inside);
   move_pointer(last);
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(list));
@@ -129,7 +129,7 @@ TEST_P(DetailedList, FilesMayGoUnderItsRubberBand) {
   move_pointer(first);
   move_pointer(last);
   go_to(in_home());
-  xdotool({"mouseup", "1"});
+  release_button();
   EXPECT_EQ(location(), in_home());
 }
 

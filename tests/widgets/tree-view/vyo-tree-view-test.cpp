@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(TreeView, RowsGoingUnderABand,
 TEST_P(RowsGoingUnderABand, EndTheBandFirst) {
   const auto [from, to, first_gone, last_gone] = GetParam();
   move_pointer(spot(from));
-  xdotool({"mousedown", "1"});
+  press_button();
   move_pointer(spot(to, 120));
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view));
 
@@ -130,7 +130,7 @@ TEST_P(RowsGoingUnderABand, EndTheBandFirst) {
   move_pointer(spot(from, 100));
   move_pointer(spot(to, 80));
   gtk_tree_view_set_model(view, nullptr);
-  xdotool({"mouseup", "1"});
+  release_button();
 }
 
 TEST_F(TreeView, WhoeverAnswersADoubleClickCanChangeTheSelection) {

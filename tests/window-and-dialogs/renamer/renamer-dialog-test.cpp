@@ -95,7 +95,7 @@ TEST_F(RenamerDialog, FilesMayGoUnderARubberBand) {
   open();
   const GdkPoint pressed = on_row(1, 4);
   move_pointer(pressed);
-  xdotool({"mousedown", "1"});
+  press_button();
   move_pointer({pressed.x, pressed.y + 4});
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view()));
 
@@ -107,7 +107,7 @@ TEST_F(RenamerDialog, FilesMayGoUnderARubberBand) {
   ASSERT_THAT(old_names(), ElementsAre("d.x", "e.x"));
   for (const int below : {2, 5})
     move_pointer({pressed.x, pressed.y + below});
-  xdotool({"mouseup", "1"});
+  release_button();
   gtk_widget_destroy(GTK_WIDGET(dialog.get()));
   EXPECT_FALSE(dialog);
 }
