@@ -58,7 +58,11 @@ void _korvan_vfs_job_percent(KorvanVfsJob* job, double percent) {
 }
 
 void _korvan_vfs_job_set_total_paths(KorvanVfsJob* job, ListView<KorvanVfsPath> paths) {
-  job->state->total_paths = paths.count();
+  _korvan_vfs_job_set_total_paths(job, paths.count());
+}
+
+void _korvan_vfs_job_set_total_paths(KorvanVfsJob* job, size_t count) {
+  job->state->total_paths = count;
   job->state->processed_paths = 0;
 }
 

@@ -31,6 +31,7 @@ void _korvan_vfs_job_percent(KorvanVfsJob* job, double percent);
 
 // Progress by the count of paths: announce each one before it is worked on.
 void _korvan_vfs_job_set_total_paths(KorvanVfsJob* job, ListView<KorvanVfsPath> paths);
+void _korvan_vfs_job_set_total_paths(KorvanVfsJob* job, size_t count);
 void _korvan_vfs_job_process_path(KorvanVfsJob* job, KorvanVfsPath* path);
 
 // An interruption is the user's own doing and is not reported.

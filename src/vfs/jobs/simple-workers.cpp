@@ -4,14 +4,18 @@
 #include "vfs/io/file-identity.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/stand-in.h"
+#include "vfs/io/tree-walk.h"
 #include "vfs/jobs/job-state.h"
 #include "vfs/system/korvan-vfs-util.h"
+#include "vfs/thumbnails/korvan-vfs-thumb.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -30,29 +34,49 @@ bool for_each_path(KorvanVfsJob* job, ListView<KorvanVfsPath> paths,
   return true;
 }
 
-// Every path comes after all of its descendants. Links are not followed.
-std::optional<RefList<KorvanVfsPath>> collect_trees(KorvanVfsJob* job,
-                                                    ListView<KorvanVfsPath> roots, GError** error) {
+// Each tree comes before those of the roots before it, and in each, every node comes after all of
+// its descendants.
+std::optional<std::vector<TreeWalk>> collect_trees(KorvanVfsJob* job, ListView<KorvanVfsPath> roots,
+                                                   bool follow_roots, GError** error) {
   _korvan_vfs_job_info_message(job, _("Preparing..."));
-  RefList<KorvanVfsPath> collected;
+  std::vector<TreeWalk> trees;
+  size_t total = 0;
   for (KorvanVfsPath* root : roots) {
     if (korvan_vfs_job_cancelled(job))
       break;
-    collected.push_front(root);
-
-    Error reason;
-    auto descendants = _korvan_vfs_io_scandir(root, &job->state->cancelled,
-                                              KORVAN_VFS_SCAN_RECURSIVE, reason.out());
-    if (descendants) {
-      descendants->reverse();
-      for (KorvanVfsPath* descendant : *descendants)
-        collected.push_front(descendant);
-    } else if (!reason.matches(G_FILE_ERROR_NOENT) && !reason.matches(G_FILE_ERROR_NOTDIR)) {
-      reason.propagate(error);
+    auto tree = TreeWalk::collect(root, follow_roots, &job->state->cancelled, error);
+    if (!tree)
       return std::nullopt;
-    }
+    total += tree->size();
+    trees.push_back(std::move(*tree));
   }
-  return collected;
+  std::ranges::reverse(trees);
+  _korvan_vfs_job_set_total_paths(job, total);
+  return trees;
+}
+
+// Given the folder that holds the node; sets the error.
+using NodeWork = std::function<bool(const WalkNode& node, int folder, GError** error)>;
+
+// Announces each node and works on it, asking whether to skip what fails, until the job is
+// cancelled. A folder that was not reached again is left alone, and is the error of its own.
+bool for_each_node(KorvanVfsJob* job, const std::vector<TreeWalk>& trees,
+                   const char* failure_format, const NodeWork& work) {
+  const auto visit = [&](const WalkNode& node, int folder, const Error& unreached) {
+    if (korvan_vfs_job_cancelled(job))
+      return false;
+    _korvan_vfs_job_process_path(job, node.path);
+    if (unreached) {
+      const std::string about =
+          format_text(failure_format, korvan_vfs_path_dup_display_name(node.path).c_str());
+      _korvan_vfs_job_ask_skip(job, (about + ": " + unreached.message()).c_str());
+      return true;
+    }
+    _korvan_vfs_job_try(job, [&](GError** reason) { return work(node, folder, reason); });
+    return true;
+  };
+  return std::ranges::all_of(trees, [&](const TreeWalk& tree) { return tree.visit(visit); }) ||
+         korvan_vfs_job_cancelled(job);
 }
 
 // Words the current errno. Always false.
@@ -118,25 +142,45 @@ Ref<KorvanVfsPath> link_file(KorvanVfsJob* job, KorvanVfsPath* source, KorvanVfs
   return settled ? share(target) : nullptr;
 }
 
-// Given a file and the flags for the *at() calls; sets errno.
-using AttributeChange = std::function<bool(const char* file, int at_flags)>;
+// Given a folder, a name within it and the flags for the *at() calls; sets errno.
+using AttributeChange = std::function<bool(int folder, const char* name, int at_flags)>;
 
 // A link that the user chose stands for what it points to. One that merely lies in the tree must
 // not lead the change out of it.
 bool change_attributes(KorvanVfsJob* job, KorvanVfsPath* root, bool recursive,
                        const char* failure_format, const AttributeChange& change, GError** error) {
-  const RefList<KorvanVfsPath> roots{root};
-  const auto paths = recursive ? collect_trees(job, roots, error) : roots;
-  return paths && for_each_path(job, *paths, [&](KorvanVfsPath* path) {
-           const std::string file = korvan_vfs_path_dup_string(path);
-           _korvan_vfs_job_try(job, [&](GError** reason) {
-             if (!change(file.c_str(), path == root ? 0 : AT_SYMLINK_NOFOLLOW))
-               return errno == ENOENT || fail(reason, failure_format, path);
-             _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CHANGED, path);
-             return true;
-           });
-           return true;
-         });
+  const auto change_node = [&](const WalkNode& node, int folder, GError** reason) {
+    const bool is_root = node.path.get() == root;
+    if (change(folder, node.name.c_str(), is_root ? 0 : AT_SYMLINK_NOFOLLOW)) {
+      _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CHANGED, node.path);
+      return true;
+    }
+    return errno == ENOENT || fail(reason, failure_format, node.path);
+  };
+  if (recursive) {
+    const auto trees = collect_trees(job, RefList<KorvanVfsPath>{root}, true, error);
+    return trees && for_each_node(job, *trees, failure_format, change_node);
+  }
+
+  const std::string file = korvan_vfs_path_dup_string(root);
+  _korvan_vfs_job_set_total_paths(job, 1);
+  _korvan_vfs_job_process_path(job, root);
+  _korvan_vfs_job_try(job, [&](GError** reason) {
+    return change_node({share(root), file}, AT_FDCWD, reason);
+  });
+  return true;
+}
+
+bool remove_node(const WalkNode& node, int folder, ThumbnailSweep& thumbnails, GError** error) {
+  // The trash forgets the entry along with its object.
+  if (is_trash_entry(node.path))
+    return _korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, error);
+  Error reason;
+  if (!_korvan_vfs_io_remove_at(folder, node, false, reason.out()))
+    return reason.matches(G_FILE_ERROR_NOENT) || reason.propagate(error);
+  thumbnails.remove_for(node.path);
+  _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_DELETED, node.path);
+  return true;
 }
 
 } // namespace
@@ -184,25 +228,27 @@ bool link_files(KorvanVfsJob* job, ListView<KorvanVfsPath> sources, ListView<Kor
 }
 
 bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** error) {
-  const auto doomed = collect_trees(job, paths, error);
-  return doomed && for_each_path(job, *doomed, [&](KorvanVfsPath* path) {
-           if (!korvan_vfs_path_is_root(path))
-             _korvan_vfs_job_try(job, [path](GError** reason) {
-               return _korvan_vfs_io_remove(path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason);
-             });
-           return true;
-         });
+  const auto doomed = collect_trees(job, paths, false, error);
+  if (!doomed)
+    return false;
+  ThumbnailSweep thumbnails;
+  return for_each_node(job, *doomed, _("Failed to remove \"%s\""),
+                       [&](const WalkNode& node, int folder, GError** reason) {
+                         return korvan_vfs_path_is_root(node.path) ||
+                                remove_node(node, folder, thumbnails, reason);
+                       });
 }
 
 bool change_modes(KorvanVfsJob* job, KorvanVfsPath* path, ModeChange for_folders,
                   ModeChange for_files, bool recursive, GError** error) {
-  const auto change_mode = [&](const char* file, int at_flags) {
+  const auto change_mode = [&](int folder, const char* name, int at_flags) {
     struct stat status {};
-    if (fstatat(AT_FDCWD, file, &status, at_flags) != 0)
+    if (fstatat(folder, name, &status, at_flags) != 0)
       return false;
     const ModeChange& change = S_ISDIR(status.st_mode) ? for_folders : for_files;
     const mode_t mode = (change.mode | (status.st_mode & ~mode_t(change.mask))) & ALLPERMS;
-    return S_ISLNK(status.st_mode) || fchmodat(AT_FDCWD, file, mode, at_flags) == 0;
+    // Should the entry be swapped for a link meanwhile, this fails rather than follow it.
+    return S_ISLNK(status.st_mode) || fchmodat(folder, name, mode, at_flags) == 0;
   };
   return change_attributes(job, path, recursive, _("Failed to change permissions of \"%s\""),
                            change_mode, error);
@@ -210,8 +256,8 @@ bool change_modes(KorvanVfsJob* job, KorvanVfsPath* path, ModeChange for_folders
 
 bool change_owners(KorvanVfsJob* job, KorvanVfsPath* path, uid_t uid, gid_t gid, bool recursive,
                    GError** error) {
-  const auto change_owner = [=](const char* file, int at_flags) {
-    return fchownat(AT_FDCWD, file, uid, gid, at_flags) == 0;
+  const auto change_owner = [=](int folder, const char* name, int at_flags) {
+    return fchownat(folder, name, uid, gid, at_flags) == 0;
   };
   const char* failure_format = uid == keep_id ? _("Failed to change file group of \"%s\"")
                                               : _("Failed to change file owner of \"%s\"");

@@ -6,6 +6,10 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 // Property, set at construction: "size".
 struct KorvanVfsThumbFactory : GObject {
   using Class = GObjectClass;
@@ -77,3 +81,20 @@ Ref<GdkPixbuf> korvan_vfs_gdk_pixbuf_scale_ratio(GdkPixbuf* source, int width, i
 
 // Drops the cached thumbnails of a file that has been moved or removed.
 void _korvan_vfs_thumbnail_remove_for_path(const KorvanVfsPath* path);
+
+// The same for many files at once. The thumbnail folders are read when it is made, so a file
+// without a thumbnail, which most are, costs no look-up on the disk.
+class ThumbnailSweep {
+public:
+  ThumbnailSweep();
+  void remove_for(const KorvanVfsPath* path);
+
+private:
+  struct Folder {
+    std::string name;
+    std::unordered_set<std::string> thumbnails;
+    // A folder that could not be read is swept the slow way.
+    bool complete;
+  };
+  std::vector<Folder> folders_;
+};

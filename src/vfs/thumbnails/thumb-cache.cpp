@@ -137,3 +137,26 @@ void _korvan_vfs_thumbnail_remove_for_path(const KorvanVfsPath* path) {
   for (const char* folder : class_folders)
     unlink(join_path(thumbnail_folder(folder), name).c_str());
 }
+
+ThumbnailSweep::ThumbnailSweep() {
+  for (const char* name : class_folders) {
+    Folder folder{thumbnail_folder(name), {}, true};
+    const Owned<DIR> listing = own(opendir(folder.name.c_str()));
+    if (!listing && errno == ENOENT)
+      continue;
+    while (const dirent* entry = listing ? next_entry(listing.get()) : nullptr)
+      folder.thumbnails.emplace(entry->d_name);
+    folder.complete = listing && errno == 0;
+    if (!folder.complete || !folder.thumbnails.empty())
+      folders_.push_back(std::move(folder));
+  }
+}
+
+void ThumbnailSweep::remove_for(const KorvanVfsPath* path) {
+  if (folders_.empty())
+    return;
+  const std::string name = file_name(path);
+  for (const Folder& folder : folders_)
+    if (!folder.complete || folder.thumbnails.contains(name))
+      unlink(join_path(folder.name, name).c_str());
+}

@@ -1,0 +1,237 @@
+#include "vfs/io/tree-walk.h"
+
+#include "base/kit.h"
+#include "vfs/io/korvan-vfs-io-ops.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
+#include "vfs/io/korvan-vfs-trash.h"
+#include "vfs/system/korvan-vfs-util.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+constexpr int walk_flags = O_DIRECTORY | O_CLOEXEC;
+
+int link_flag(bool follow_link) {
+  return follow_link ? 0 : O_NOFOLLOW;
+}
+
+bool is_no_folder(int code) {
+  return code == ENOTDIR || code == ELOOP;
+}
+
+// Of a folder that was there when its parent was read.
+bool may_be_passed_over(int code) {
+  return code == EACCES || code == EPERM || code == ENOENT;
+}
+
+// The entries of the trash's own folder are its entries, which bear the trash's number.
+Ref<KorvanVfsPath> child_path(KorvanVfsPath* parent, const std::string& name) {
+  if (korvan_vfs_path_is_trash(parent) && korvan_vfs_path_is_root(parent))
+    return _korvan_vfs_trash_path_new({0, name, {}});
+  return _korvan_vfs_path_child(parent, name);
+}
+
+OptionalText file_of(KorvanVfsPath* path, GError** error) {
+  if (korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path))
+    return _korvan_vfs_trash_files_dir();
+  return _korvan_vfs_io_real_file(path, error);
+}
+
+// A folder only to reach what is in it, which needs no permission to read it.
+Descriptor reach(int parent, const char* name, bool follow_link) {
+  return Descriptor(openat(parent, name, O_PATH | walk_flags | link_flag(follow_link)));
+}
+
+bool is_folder_found(int folder, const FileIdentity& found, GError** error) {
+  struct stat status {};
+  if (fstat(folder, &status) == 0 && FileIdentity(status) == found)
+    return true;
+  g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                      _("The folder has been replaced meanwhile"));
+  return false;
+}
+
+// The names from the root down to `path`, or nothing if it does not lie within the root.
+std::optional<std::vector<std::string>> names_below(KorvanVfsPath* root, KorvanVfsPath* path) {
+  std::vector<std::string> names;
+  for (; path && !korvan_vfs_path_equal(path, root); path = korvan_vfs_path_get_parent(path))
+    names.insert(names.begin(), korvan_vfs_path_get_name(path));
+  return path ? std::optional(std::move(names)) : std::nullopt;
+}
+
+bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
+  // GLib has no code for this one, and the callers must tell it from a busy or a failing disk.
+  const GFileError reason = code == ENOTEMPTY ? G_FILE_ERROR_EXIST : g_file_error_from_errno(code);
+  g_set_error(error, G_FILE_ERROR, reason, _("Failed to remove \"%s\": %s"),
+              korvan_vfs_path_dup_display_name(path).c_str(), g_strerror(code));
+  return false;
+}
+
+} // namespace
+
+DirectoryFd::DirectoryFd(int fd) {
+  Descriptor descriptor(fd);
+  // A folder that cannot be searched is of no use either, however readable its names are.
+  if (!descriptor || faccessat(descriptor.get(), ".", X_OK, 0) != 0)
+    return;
+  folder_ = own(fdopendir(descriptor.get()));
+  if (folder_)
+    std::ignore = descriptor.release();
+}
+
+DirectoryFd DirectoryFd::open(const char* file, bool follow_link) {
+  return DirectoryFd(::open(file, O_RDONLY | walk_flags | link_flag(follow_link)));
+}
+
+DirectoryFd DirectoryFd::open_child(const char* name, bool follow_link) const {
+  return DirectoryFd(openat(get(), name, O_RDONLY | walk_flags | link_flag(follow_link)));
+}
+
+FileIdentity DirectoryFd::identity() const {
+  struct stat status {};
+  fstat(get(), &status);
+  return FileIdentity(status);
+}
+
+std::optional<std::vector<DirectoryFd::Entry>> DirectoryFd::entries() const {
+  std::vector<Entry> entries;
+  while (const dirent* entry = next_entry(folder_.get()))
+    entries.push_back({entry->d_name, entry->d_type});
+  return errno == 0 ? std::optional(std::move(entries)) : std::nullopt;
+}
+
+bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder) {
+  return _korvan_vfs_set_error_with_errno(error, code,
+                                          _("Failed to read folder contents of \"%s\""),
+                                          _korvan_vfs_io_display_location(folder).c_str());
+}
+
+std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
+                                          const std::atomic<bool>* cancelled, GError** error) {
+  const OptionalText file = file_of(root, error);
+  if (!file)
+    return std::nullopt;
+
+  TreeWalk walk;
+  walk.root_ = {share(root), own(g_path_get_basename(file->c_str())).get()};
+  walk.parent_file_ = own(g_path_get_dirname(file->c_str())).get();
+  walk.follow_root_ = follow_root;
+  walk.cancelled_ = cancelled;
+
+  const DirectoryFd folder = DirectoryFd::open(file->c_str(), follow_root);
+  if (!folder) {
+    const int code = errno;
+    if (code == ENOENT || is_no_folder(code))
+      return walk;
+    _korvan_vfs_io_set_listing_error(error, code, root);
+    return std::nullopt;
+  }
+  walk.root_.is_folder = true;
+  walk.root_.identity = folder.identity();
+  return walk.read_folder(walk.root_, folder, error) ? std::optional(std::move(walk))
+                                                     : std::nullopt;
+}
+
+bool TreeWalk::read_folder(WalkNode& node, const DirectoryFd& folder, GError** error) {
+  auto entries = folder.entries();
+  if (!entries)
+    return _korvan_vfs_io_set_listing_error(error, errno, node.path);
+
+  node.children.reserve(entries->size());
+  size_ += entries->size();
+  for (DirectoryFd::Entry& entry : *entries) {
+    if (cancelled_ && *cancelled_)
+      return set_errno_error(error, EINTR);
+    WalkNode& child =
+        node.children.emplace_back(child_path(node.path, entry.name), std::move(entry.name));
+    if (entry.type != DT_DIR && entry.type != DT_UNKNOWN)
+      continue;
+
+    const DirectoryFd subfolder = folder.open_child(child.name.c_str());
+    const int code = errno;
+    child.is_folder = subfolder || code == EACCES || code == EPERM;
+    if (subfolder) {
+      child.identity = subfolder.identity();
+      if (!read_folder(child, subfolder, error))
+        return false;
+    } else if (!may_be_passed_over(code) && !is_no_folder(code)) {
+      return _korvan_vfs_io_set_listing_error(error, code, child.path);
+    }
+  }
+  return true;
+}
+
+bool TreeWalk::visit(const Visit& visit) const {
+  const Descriptor parent(::open(parent_file_.c_str(), O_PATH | walk_flags));
+  if (parent)
+    return visit_node(root_, parent, true, visit);
+  Error unreached;
+  _korvan_vfs_io_set_listing_error(unreached.out(), errno, korvan_vfs_path_get_parent(root_.path));
+  return visit(root_, -1, unreached);
+}
+
+bool TreeWalk::visit_node(const WalkNode& node, const Descriptor& parent, bool is_root,
+                          const Visit& visit) const {
+  Error unreached;
+  if (node.identity && !node.children.empty()) {
+    const Descriptor folder = reach(parent.get(), node.name.c_str(), is_root && follow_root_);
+    // One that has gone is left to the visit, which finds it gone as well.
+    if (!folder && errno != ENOENT)
+      set_errno_error(unreached.out(), errno);
+    else if (folder && is_folder_found(folder.get(), *node.identity, unreached.out()))
+      for (const WalkNode& child : node.children)
+        if (!visit_node(child, folder, false, visit))
+          return false;
+  }
+  return visit(node, parent.get(), unreached);
+}
+
+bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,
+                              GError** error) {
+  if (unlinkat(folder, node.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0)
+    return true;
+  const int code = errno;
+  return (code == ENOENT && missing_is_gone) || set_removal_error(error, code, node.path);
+}
+
+bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool missing_is_gone,
+                                  GError** error) {
+  const auto flags = missing_is_gone ? KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT : KORVAN_VFS_IO_FLAGS_NONE;
+  const auto names = names_below(root, path);
+  if (!names || names->empty() || is_trash_entry(path))
+    return _korvan_vfs_io_remove(path, flags, error);
+  const OptionalText root_file = file_of(root, error);
+  if (!root_file)
+    return false;
+
+  Descriptor folder(open(root_file->c_str(), O_PATH | walk_flags | O_NOFOLLOW));
+  for (size_t level = 0; folder && level + 1 < names->size(); ++level)
+    folder = reach(folder.get(), names->at(level).c_str(), false);
+  const char* name = names->back().c_str();
+  const bool removed =
+      folder && (unlinkat(folder.get(), name, 0) == 0 ||
+                 (errno == EISDIR && unlinkat(folder.get(), name, AT_REMOVEDIR) == 0));
+  const int code = errno;
+  if (removed)
+    _korvan_vfs_io_report_removed(path);
+  return removed || (code == ENOENT && missing_is_gone) || set_removal_error(error, code, path);
+}
+
+void _korvan_vfs_io_remove_tree(KorvanVfsPath* root) {
+  const auto tree = TreeWalk::collect(root, false, nullptr, nullptr);
+  if (!tree) {
+    _korvan_vfs_io_remove(root, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
+    return;
+  }
+  tree->visit([](const WalkNode& node, int folder, const Error& unreached) {
+    if (!unreached && _korvan_vfs_io_remove_at(folder, node, false, nullptr))
+      _korvan_vfs_io_report_removed(node.path);
+    return true;
+  });
+}

@@ -1,0 +1,108 @@
+// Walking and changing a tree through descriptors.
+//
+// Each folder is opened from its parent's descriptor without following a link, and each entry is
+// reached by name within its folder's descriptor. So a folder that another program swaps for a link
+// while a job runs leads nowhere: nothing outside the tree is read, changed or removed.
+#pragma once
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/owned.h"
+#include "vfs/io/file-identity.h"
+#include "vfs/paths/korvan-vfs-path.h"
+
+#include <dirent.h>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DirectoryFd {
+public:
+  struct Entry {
+    std::string name;
+    unsigned char type;
+  };
+
+  DirectoryFd() = default;
+
+  // The folder as the user named it: what leads to it is followed, a link in its own place only
+  // with `follow_link`. Sets errno; ENOTDIR or ELOOP mean that it is no folder.
+  static DirectoryFd open(const char* file, bool follow_link);
+  // A folder within this one that can be searched as well as read. Sets errno.
+  DirectoryFd open_child(const char* name, bool follow_link = false) const;
+
+  explicit operator bool() const { return folder_ != nullptr; }
+  int get() const { return dirfd(folder_.get()); }
+  FileIdentity identity() const;
+
+  // In reading order, without "." and "..". A listing that fails midway fails whole. Sets errno.
+  std::optional<std::vector<Entry>> entries() const;
+
+private:
+  explicit DirectoryFd(int fd);
+
+  Owned<DIR> folder_;
+};
+
+// A tree as it was found.
+struct WalkNode {
+  Ref<KorvanVfsPath> path;
+  // Within its folder; a trash entry's path bears its trash's number as well.
+  std::string name;
+  bool is_folder = false;
+  // Of a folder whose entries were read: one found in its place later is not it.
+  std::optional<FileIdentity> identity = {};
+  std::vector<WalkNode> children = {};
+};
+
+class TreeWalk {
+public:
+  // Told each node after all of its descendants, with the descriptor of the folder that holds it.
+  // `unreached` is set for a folder that was no longer the one found, so its contents were not
+  // visited and it must be left alone. False stops the walk.
+  using Visit = std::function<bool(const WalkNode& node, int folder, const Error& unreached)>;
+
+  // Nothing is followed below the root. A root that is missing or no folder stands alone; a
+  // subfolder that has gone or may not be read counts as empty. Any other failure, a listing that
+  // fails midway among them, fails the whole, naming the folder.
+  static std::optional<TreeWalk> collect(KorvanVfsPath* root, bool follow_root,
+                                         const std::atomic<bool>* cancelled, GError** error);
+
+  // Of all nodes, the root among them.
+  size_t size() const { return size_; }
+  // False if a visit stopped it.
+  bool visit(const Visit& visit) const;
+
+private:
+  TreeWalk() = default;
+
+  bool read_folder(WalkNode& node, const DirectoryFd& folder, GError** error);
+  bool visit_node(const WalkNode& node, const Descriptor& parent, bool is_root,
+                  const Visit& visit) const;
+
+  WalkNode root_;
+  std::string parent_file_;
+  bool follow_root_ = false;
+  const std::atomic<bool>* cancelled_ = nullptr;
+  size_t size_ = 1;
+};
+
+// How jobs word a listing that failed. Always false.
+bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder);
+
+// Removes the entry of `folder` that the node stands for. A missing one counts as gone with
+// `missing_is_gone`. A folder that is not empty fails with G_FILE_ERROR_EXIST.
+bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,
+                              GError** error);
+
+// Removes the object at `path`, which lies in the tree at `root`, going down to it from the root
+// through descriptors. A folder that is not empty fails with G_FILE_ERROR_EXIST; messages are those
+// of _korvan_vfs_io_remove().
+bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool missing_is_gone,
+                                  GError** error);
+
+// Removes a whole tree, which is never followed out of. Whatever cannot be removed stays.
+void _korvan_vfs_io_remove_tree(KorvanVfsPath* root);
