@@ -2,7 +2,9 @@
 
 #include "base/kit.h"
 #include "vfs/io/info-reader.h"
+#include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-trash.h"
+#include "vfs/system/korvan-vfs-util.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,23 +41,23 @@ bool read_raw_index(KorvanVfsPath* path, const char* filename, const auto& take_
   return true;
 }
 
-// A folder that cannot be searched is of no use either, however readable its names are.
-Owned<DIR> open_folder(const char* filename, bool follow_links, GError** error) {
+// A folder that cannot be searched is of no use either, however readable its names are. Sets
+// errno.
+Owned<DIR> open_folder(const char* filename, bool follow_links) {
   const int link_flag = follow_links ? 0 : O_NOFOLLOW;
   Descriptor descriptor(open(filename, O_RDONLY | O_DIRECTORY | O_CLOEXEC | link_flag));
   const bool usable = descriptor && faccessat(descriptor.get(), ".", X_OK, 0) == 0;
   Owned<DIR> folder(usable ? fdopendir(descriptor.get()) : nullptr);
   if (folder)
     std::ignore = descriptor.release();
-  else
-    set_errno_error(error, errno);
   return folder;
 }
 
-bool read_entries(KorvanVfsPath* path, DIR* folder, const auto& take_child, GError** error) {
+// Sets errno.
+bool read_entries(KorvanVfsPath* path, DIR* folder, const auto& take_child) {
   while (const dirent* entry = next_entry(folder))
     take_child(hinted_child(path, entry->d_name, entry->d_type));
-  return errno == 0 || set_errno_error(error, errno);
+  return errno == 0;
 }
 
 bool is_folder(DIR* parent, const KorvanVfsPath* child, bool follow_links) {
@@ -116,9 +118,11 @@ _korvan_vfs_local_scandir(KorvanVfsPath* path, const char* filename, bool follow
   if (follow_links && !directories && read_raw_index(path, filename, take_child))
     return children;
 
-  const Owned<DIR> folder = open_folder(filename, follow_links, error);
-  if (!folder || !read_entries(path, folder.get(), take_child, error))
+  const Owned<DIR> folder = open_folder(filename, follow_links);
+  if (!folder || !read_entries(path, folder.get(), take_child)) {
+    _korvan_vfs_io_set_listing_error(error, errno, path);
     return std::nullopt;
+  }
   if (directories)
     for (KorvanVfsPath* child : children)
       if (is_folder(folder.get(), child, follow_links))
@@ -145,10 +149,18 @@ std::optional<RefList<KorvanVfsInfo>> _korvan_vfs_local_listdir(KorvanVfsPath* p
   if (read_raw_index(path, filename.c_str(), take_child))
     return infos;
 
-  const Owned<DIR> folder = open_folder(filename.c_str(), true, error);
-  if (!folder || !read_entries(path, folder.get(), take_child, error))
+  const Owned<DIR> folder = open_folder(filename.c_str(), true);
+  if (!folder || !read_entries(path, folder.get(), take_child)) {
+    set_errno_error(error, errno);
     return std::nullopt;
+  }
   return infos;
+}
+
+bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder) {
+  return _korvan_vfs_set_error_with_errno(error, code,
+                                          _("Failed to read folder contents of \"%s\""),
+                                          _korvan_vfs_io_display_location(folder).c_str());
 }
 
 bool _korvan_vfs_local_folder_is_empty(const char* filename) {

@@ -38,5 +38,8 @@ std::optional<RefList<KorvanVfsPath>>
 _korvan_vfs_local_scandir(KorvanVfsPath* path, const char* filename, bool follow_links,
                           RefList<KorvanVfsPath>* directories, GError** error);
 
+// How jobs word a listing that failed: by the folder's full name. Always false.
+bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder);
+
 // A folder that cannot be opened counts as empty.
 bool _korvan_vfs_local_folder_is_empty(const char* filename);

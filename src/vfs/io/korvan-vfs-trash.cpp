@@ -121,11 +121,15 @@ void show_original_name(KorvanVfsInfo* info) {
                                       own(g_filename_display_basename(original.c_str())).get());
 }
 
-RefList<KorvanVfsPath> scan_root(bool follow_links, RefList<KorvanVfsPath>* directories) {
+// A trash that has never been used has no folder yet.
+std::optional<RefList<KorvanVfsPath>>
+scan_root(bool follow_links, RefList<KorvanVfsPath>* directories, GError** error) {
   _korvan_vfs_trash_check();
 
   RefList<KorvanVfsPath> entries;
   const Owned<DIR> files = own(opendir(_korvan_vfs_trash_files_dir().c_str()));
+  if (!files && errno == ENOENT)
+    return entries;
   while (const dirent* file = files ? next_entry(files.get()) : nullptr) {
     entries.push_front(_korvan_vfs_trash_path_new({home_trash_id, file->d_name, {}}));
 
@@ -136,7 +140,10 @@ RefList<KorvanVfsPath> scan_root(bool follow_links, RefList<KorvanVfsPath>* dire
         S_ISDIR(status.st_mode))
       directories->push_front(entries.front());
   }
-  return entries;
+  if (files && errno == 0)
+    return entries;
+  _korvan_vfs_io_set_listing_error(error, errno, korvan_vfs_path_get_for_trash().get());
+  return std::nullopt;
 }
 
 } // namespace
@@ -231,7 +238,7 @@ std::optional<RefList<KorvanVfsPath>> _korvan_vfs_trash_scandir(KorvanVfsPath* p
                                                                 RefList<KorvanVfsPath>* directories,
                                                                 GError** error) {
   if (korvan_vfs_path_is_root(path))
-    return scan_root(follow_links, directories);
+    return scan_root(follow_links, directories, error);
   const OptionalText folder = _korvan_vfs_trash_translate(path, error);
   if (!folder)
     return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "base/kit.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
-#include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/tree-walk.h"
 #include "vfs/system/korvan-vfs-util.h"
 
 #include <unistd.h>
@@ -44,11 +44,7 @@ StandIn::StandIn(KorvanVfsPath* target) : target_(share(target)), path_(spare_si
 StandIn::~StandIn() {
   if (took_over_)
     return;
-  auto leftovers = _korvan_vfs_io_scandir(path_, nullptr, KORVAN_VFS_SCAN_RECURSIVE, nullptr)
-                       .value_or(RefList<KorvanVfsPath>());
-  leftovers.push_back(path_);
-  for (KorvanVfsPath* leftover : leftovers)
-    _korvan_vfs_io_remove(leftover, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
+  _korvan_vfs_io_remove_tree(path_);
 }
 
 void StandIn::reword(const Error& error) const {

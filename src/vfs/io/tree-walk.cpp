@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
+#include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/korvan-vfs-trash.h"
 #include "vfs/system/korvan-vfs-util.h"
@@ -104,12 +105,6 @@ std::optional<std::vector<DirectoryFd::Entry>> DirectoryFd::entries() const {
   while (const dirent* entry = next_entry(folder_.get()))
     entries.push_back({entry->d_name, entry->d_type});
   return errno == 0 ? std::optional(std::move(entries)) : std::nullopt;
-}
-
-bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder) {
-  return _korvan_vfs_set_error_with_errno(error, code,
-                                          _("Failed to read folder contents of \"%s\""),
-                                          _korvan_vfs_io_display_location(folder).c_str());
 }
 
 std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,

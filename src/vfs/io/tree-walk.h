@@ -90,9 +90,6 @@ private:
   size_t size_ = 1;
 };
 
-// How jobs word a listing that failed. Always false.
-bool _korvan_vfs_io_set_listing_error(GError** error, int code, KorvanVfsPath* folder);
-
 // Removes the entry of `folder` that the node stands for. A missing one counts as gone with
 // `missing_is_gone`. A folder that is not empty fails with G_FILE_ERROR_EXIST.
 bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,

@@ -4,6 +4,7 @@
 #include "vfs/io/file-identity.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/tree-walk.h"
 #include "vfs/jobs/job-worker.h"
 
 #include <fcntl.h>
@@ -24,20 +25,12 @@ bool measure(int folder, const char* name, struct stat& status) {
          fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool is_link(int folder, const dirent& entry) {
+bool is_link(int folder, const DirectoryFd::Entry& entry) {
   struct stat status {};
-  if (entry.d_type != DT_UNKNOWN)
-    return entry.d_type == DT_LNK;
-  return fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+  if (entry.type != DT_UNKNOWN)
+    return entry.type == DT_LNK;
+  return fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
          S_ISLNK(status.st_mode);
-}
-
-Owned<DIR> open_folder(int parent, const char* name) {
-  Descriptor descriptor(openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  Owned<DIR> folder = own(descriptor ? fdopendir(descriptor.get()) : nullptr);
-  if (folder)
-    std::ignore = descriptor.release();
-  return folder;
 }
 
 } // namespace
@@ -79,42 +72,43 @@ struct KorvanVfsDeepCountJob::State : StateOf<KorvanVfsDeepCountJob> {
     if (!S_ISDIR(status.st_mode)) {
       total_size += status.st_size;
       ++files;
-    } else if (!walk(AT_FDCWD, file->c_str(), status)) {
-      g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
-                          _("Failed to read folder contents"));
-      return false;
+    } else if (!walk(DirectoryFd::open(file->c_str(), true), status)) {
+      Error reason;
+      _korvan_vfs_io_set_listing_error(reason.out(), errno, item);
+      reason->code = G_FILE_ERROR_IO;
+      return reason.propagate(error);
     }
     return true;
   }
 
-  bool walk(int parent, const char* name, const struct stat& status) {
-    const Owned<DIR> folder = open_folder(parent, name);
-    if (!folder)
+  // Sets errno when the folder cannot be read, midway too; then none of it counts.
+  bool walk(const DirectoryFd& folder, const struct stat& status) {
+    const auto entries = folder ? folder.entries() : std::nullopt;
+    if (!entries)
       return false;
 
     open_folders.emplace_back(status);
     const ScopeExit leave([this] { open_folders.pop_back(); });
-    while (!korvan_vfs_job_cancelled(self)) {
-      const dirent* entry = next_entry(folder.get());
-      if (!entry)
-        return errno == 0;
-      count_entry(dirfd(folder.get()), *entry);
+    for (const DirectoryFd::Entry& entry : *entries) {
+      if (korvan_vfs_job_cancelled(self))
+        break;
+      count_entry(folder, entry);
     }
     return true;
   }
 
-  void count_entry(int folder, const dirent& entry) {
+  void count_entry(const DirectoryFd& folder, const DirectoryFd::Entry& entry) {
     if ((files + directories + unreadable_directories) % entries_per_look_at_clock == 0 &&
         g_get_monotonic_time() >= next_report)
       report();
 
     struct stat status {};
-    if (!measure(folder, entry.d_name, status))
+    if (!measure(folder.get(), entry.name.c_str(), status))
       return;
     total_size += status.st_size;
-    if (!S_ISDIR(status.st_mode) || (is_link(folder, entry) && !may_follow_to(status)))
+    if (!S_ISDIR(status.st_mode) || (is_link(folder.get(), entry) && !may_follow_to(status)))
       ++files;
-    else if (walk(folder, entry.d_name, status))
+    else if (walk(folder.open_child(entry.name.c_str(), follow_links), status))
       ++directories;
     else
       ++unreadable_directories;

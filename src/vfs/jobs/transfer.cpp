@@ -5,6 +5,7 @@
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/stand-in.h"
+#include "vfs/io/tree-walk.h"
 
 #include <cerrno>
 
@@ -196,7 +197,7 @@ private:
             .prefix(_("Failed to remove \"%s\""),
                     korvan_vfs_path_dup_display_name(node.path).c_str())
             .propagate(error);
-      return _korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason.out()) ||
+      return _korvan_vfs_io_remove_within(current_root_, node.path, true, reason.out()) ||
              reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
     });
   }

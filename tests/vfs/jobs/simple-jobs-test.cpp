@@ -147,7 +147,8 @@ TEST_F(SimpleJobs, DeepCountAddsUpATree) {
   chmod(make_folder("tree/closed").c_str(), 0);
   EXPECT_EQ(deep_count("tree"), "5 1 1");
   EXPECT_EQ(deep_count("tree", true), "6 2 1");
-  EXPECT_EQ(deep_count("tree/closed"), "Failed to read folder contents");
+  EXPECT_EQ(deep_count("tree/closed"), "Failed to read folder contents of \"" +
+                                           in_home("tree/closed") + "\": Permission denied");
 
   run_move("tree/sub/b", "trash:///b");
   EXPECT_EQ(deep_count("trash:///"), "1 1 0");
