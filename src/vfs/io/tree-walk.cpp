@@ -79,11 +79,15 @@ bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
 DirectoryFd::DirectoryFd(int fd) {
   Descriptor descriptor(fd);
   // A folder that cannot be searched is of no use either, however readable its names are.
-  if (!descriptor || faccessat(descriptor.get(), ".", X_OK, 0) != 0)
-    return;
-  folder_ = own(fdopendir(descriptor.get()));
-  if (folder_)
+  if (descriptor && faccessat(descriptor.get(), ".", X_OK, 0) == 0)
+    folder_ = own(fdopendir(descriptor.get()));
+  if (folder_) {
     std::ignore = descriptor.release();
+    return;
+  }
+  const int code = errno;
+  descriptor = Descriptor();
+  errno = code;
 }
 
 DirectoryFd DirectoryFd::open(const char* file, bool follow_link) {

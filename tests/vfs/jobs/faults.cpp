@@ -29,8 +29,8 @@ struct Plan {
   std::string struck_call;
   // A disk that has failed the kernel's copy fails the write that tries again, too.
   int next_write_code = 0;
-  // If set, only this function's calls count.
-  std::string_view function{};
+  // If set, only the calls of these functions count.
+  std::vector<std::string_view> functions{};
 };
 
 std::mutex plan_lock;
@@ -48,7 +48,8 @@ bool fails(std::string_view call) {
     return false;
   const std::lock_guard lock(plan_lock);
   int code = call == "write" ? std::exchange(plan.next_write_code, 0) : 0;
-  if ((plan.function.empty() || plan.function == call) && --plan.calls_left == 0) {
+  if ((plan.functions.empty() || std::ranges::count(plan.functions, call) > 0) &&
+      --plan.calls_left == 0) {
     striking = true;
     plan.struck_call = call;
     code = plan.strike();
@@ -79,9 +80,13 @@ Fault::Fault(int call_number, std::function<int()> strike) {
   armed = true;
 }
 
-Fault::Fault(const char* function, std::function<int()> strike) {
+Fault::Fault(const char* function, std::function<int()> strike)
+    : Fault({function}, 1, std::move(strike)) {}
+
+Fault::Fault(std::vector<std::string_view> functions, int call_number,
+             std::function<int()> strike) {
   const std::lock_guard lock(plan_lock);
-  plan = {1, std::move(strike), {}, 0, function};
+  plan = {call_number, std::move(strike), {}, 0, std::move(functions)};
   armed = true;
 }
 
@@ -182,6 +187,50 @@ int rmdir(const char* path) noexcept {
 
 int remove(const char* path) noexcept {
   return fails("remove") ? -1 : REAL(remove, "")(path);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+  va_list arguments;
+  va_start(arguments, flags);
+  const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, mode_t) : 0;
+  va_end(arguments);
+  return fails("openat") ? -1 : REAL(openat, "64")(folder, path, flags, mode);
+}
+
+int fstatat(int folder, const char* path, struct stat* status, int flags) noexcept {
+  return fails("fstatat") ? -1 : REAL(fstatat, "64")(folder, path, status, flags);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+  return fails("unlinkat") ? -1 : REAL(unlinkat, "")(folder, path, flags);
+}
+
+int fchmodat(int folder, const char* path, mode_t mode, int flags) noexcept {
+  return fails("fchmodat") ? -1 : REAL(fchmodat, "")(folder, path, mode, flags);
+}
+
+int fchownat(int folder, const char* path, uid_t owner, gid_t group, int flags) noexcept {
+  return fails("fchownat") ? -1 : REAL(fchownat, "")(folder, path, owner, group, flags);
+}
+
+int futimens(int fd, const timespec times[2]) noexcept {
+  return fails("futimens") ? -1 : REAL(futimens, "")(fd, times);
+}
+
+int mkdirat(int folder, const char* path, mode_t mode) noexcept {
+  return fails("mkdirat") ? -1 : REAL(mkdirat, "")(folder, path, mode);
+}
+
+int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) noexcept {
+  return fails("linkat") ? -1 : REAL(linkat, "")(from_folder, from, to_folder, to, flags);
+}
+
+int symlinkat(const char* content, int folder, const char* path) noexcept {
+  return fails("symlinkat") ? -1 : REAL(symlinkat, "")(content, folder, path);
+}
+
+DIR* fdopendir(int fd) {
+  return fails("fdopendir") ? nullptr : REAL(fdopendir, "")(fd);
 }
 
 DIR* opendir(const char* path) {

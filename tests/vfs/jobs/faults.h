@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Fault {
 public:
@@ -12,6 +14,8 @@ public:
   Fault(int call_number, std::function<int()> strike);
   // At its first call of that function.
   Fault(const char* function, std::function<int()> strike);
+  // At the call of that number among those of these functions.
+  Fault(std::vector<std::string_view> functions, int call_number, std::function<int()> strike);
   Fault(const Fault&) = delete;
   Fault& operator=(const Fault&) = delete;
   ~Fault();

@@ -1,0 +1,132 @@
+// Jobs whose trees change, or fail to be read, under them: what they do stays inside the trees,
+// and what fails is said, naming the folder.
+#include "faults.h"
+#include "job-fixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+using ChangingTrees = VfsTest;
+
+// Of every entry: its content, mode and owners.
+std::map<std::string, std::string> state_of(const std::string& folder) {
+  std::map<std::string, std::string> state;
+  for (const auto& [name, description] : tree_at(folder)) {
+    struct stat status {};
+    lstat(in_home(join_path(folder, name)).c_str(), &status);
+    state[name] = format_text("%s %o %u:%u", description.c_str(), status.st_mode, status.st_uid,
+                              status.st_gid);
+  }
+  return state;
+}
+
+// Another program moves the folder away and leaves a link to a folder outside in its place.
+int swap_for_link(const char* folder, const char* outside) {
+  std::filesystem::rename(in_home(folder), in_home("moved away"));
+  std::filesystem::create_symlink(in_home(outside), in_home(folder));
+  return 0;
+}
+
+struct TreeJob {
+  const char* name;
+  // The calls at the first of which the folder is swapped.
+  std::vector<std::string_view> calls;
+  std::function<Ref<KorvanVfsJob>(KorvanVfsPath* tree)> launch;
+  bool needs_root = false;
+};
+
+TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
+  const TreeJob jobs[] = {
+      {"delete",
+       {"remove", "unlink", "rmdir", "unlinkat"},
+       [](KorvanVfsPath* tree) { return korvan_vfs_unlink_file(tree, nullptr); }},
+      {"change mode",
+       {"fchmodat"},
+       [](KorvanVfsPath* tree) {
+         const auto all = KorvanVfsFileMode(0777);
+         return korvan_vfs_change_mode(tree, all, KorvanVfsFileMode(0700), all,
+                                       KorvanVfsFileMode(0666), true, nullptr);
+       }},
+      {"change owner",
+       {"fchownat"},
+       [](KorvanVfsPath* tree) { return korvan_vfs_change_owner(tree, 1234, true, nullptr); },
+       true},
+  };
+  for (const TreeJob& job : jobs) {
+    if (job.needs_root && geteuid() != 0)
+      continue;
+    SCOPED_TRACE(job.name);
+    for (const char* folder : {"tree", "outside", "moved away"})
+      remove_tree(folder);
+    make_tree("tree", {{"a", "one"}, {"sub/file", "mine"}, {"sub/deeper/file", "mine too"}});
+    make_tree("outside", {{"file", "theirs"}, {"deeper/file", "theirs too"}});
+    const auto outside = state_of("outside");
+
+    const Fault fault(job.calls, 1, [] { return swap_for_link("tree/sub", "outside"); });
+    finish(job.launch(path_of("tree").get()), {yes});
+    EXPECT_EQ(state_of("outside"), outside);
+  }
+}
+
+struct ListingJob {
+  const char* name;
+  std::function<Ref<KorvanVfsJob>()> launch;
+  const char* folder;
+};
+
+TEST_F(ChangingTrees, AListingThatFailsMidwayIsAnErrorOfItsFolder) {
+  const ListingJob jobs[] = {
+      {"empty the trash",
+       [] { return korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr); },
+       "trash:///"},
+      {"delete", [] { return korvan_vfs_unlink_file(path_of("tree").get(), nullptr); }, "tree"},
+      {"copy",
+       [] { return korvan_vfs_copy_file(path_of("tree").get(), path_of("copy").get(), nullptr); },
+       "tree"},
+      {"count",
+       [] {
+         return korvan_vfs_deep_count(path_of("tree").get(), KORVAN_VFS_DEEP_COUNT_FLAGS_NONE,
+                                      nullptr);
+       },
+       "tree"},
+  };
+  for (const char* name : {"x", "y", "z"})
+    run_move(make_file(format_text("%s in trash", name)), format_text("trash:///%s", name));
+  make_tree("tree", {{"x", "1"}, {"y", "2"}, {"z", "3"}});
+  const Tree tree = tree_at("tree");
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash/files");
+  const Tree trashed = tree_at(trash);
+
+  for (const ListingJob& job : jobs) {
+    SCOPED_TRACE(job.name);
+    const std::string folder = std::string(job.folder).starts_with("trash:")
+                                   ? std::string(job.folder)
+                                   : in_home(job.folder);
+    Transcript said;
+    {
+      // After three of the five entries, the dots among them.
+      const Fault fault({"readdir"}, 4, [] { return EIO; });
+      said = finish(job.launch());
+    }
+    EXPECT_THAT(said.errors, ElementsAre("Failed to read folder contents of \"" + folder +
+                                         "\": Input/output error"));
+    EXPECT_EQ(tree_at("tree"), tree);
+    EXPECT_EQ(tree_at(trash), trashed);
+  }
+}
+
+TEST_F(ChangingTrees, AnUnreadableFolderInACopiedTreeIsNamed) {
+  become_unprivileged();
+  make_tree("tree", {{"file", "text"}, {"closed/file", "text"}});
+  chmod(in_home("tree/closed").c_str(), 0);
+  EXPECT_THAT(run_copy("tree", "copy").errors,
+              ElementsAre("Failed to read folder contents of \"" + in_home("tree/closed") +
+                          "\": Permission denied"));
+}
+
+} // namespace
