@@ -4,6 +4,7 @@
 #include "job-fixture.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -175,6 +176,141 @@ TEST_P(FaultInjection, LosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, FaultInjection, testing::ValuesIn(scenarios),
+                         [](const auto& row) { return row.param.name; });
+
+// The jobs that work on single paths or walk a tree of their own. Their work lies in "work", and
+// "outside" is what a link in the tree leads to.
+struct SimpleScenario {
+  const char* name;
+  Tree before;
+  std::function<Ref<KorvanVfsJob>()> launch;
+  // When all of the work is done. "~/" in a link stands for the home.
+  Tree done;
+  // Of a tree that the job walks: a folder within it that another program may swap for a link to
+  // "outside".
+  const char* swappable = nullptr;
+};
+
+const SimpleScenario simple_scenarios[] = {
+    {"Delete",
+     {{"tree", "/"},
+      {"tree/a", "first"},
+      {"tree/sub", "/"},
+      {"tree/sub/b", "second"},
+      {"tree/sub/link", "-> ../../../outside"},
+      {"tree/sub/deeper", "/"},
+      {"tree/sub/deeper/c", "third"}},
+     [] { return korvan_vfs_unlink_file(path_of("work/tree").get(), nullptr); },
+     {},
+     "work/tree/sub"},
+    {"Create",
+     {{"kept", "old"}},
+     [] {
+       return korvan_vfs_create_files(paths_of({"work/new", "work/kept"}), nullptr);
+     },
+     {{"new", ""}, {"kept", ""}}},
+    {"Link",
+     {{"a", "text"}, {"taken", "old"}},
+     [] {
+       return korvan_vfs_link_files(paths_of({"work/a", "work/a"}),
+                                    paths_of({"work/link", "work/taken"}), nullptr);
+     },
+     {{"a", "text"}, {"link", "-> ~/work/a"}, {"taken", "-> ~/work/a"}}},
+    {"MakeFolders",
+     {},
+     [] {
+       return korvan_vfs_make_directories(paths_of({"work/x", "work/y"}), nullptr);
+     },
+     {{"x", "/"}, {"y", "/"}}},
+};
+
+class SimpleFaultInjection : public VfsTest, public testing::WithParamInterface<SimpleScenario> {
+protected:
+  // `strike` gives the errno of the call, 0 to let it through. False once the job ends before the
+  // call of that number.
+  bool run_with_fault(int call_number, const std::function<int(KorvanVfsJob*)>& strike) {
+    for (const char* folder : {"work", "outside", "moved away"})
+      remove_tree(folder);
+    make_tree("work", scenario.before);
+    for (auto& [name, description] : done)
+      description = replace_all(description, "-> ~/", "-> " + in_home() + "/");
+    make_tree("outside", outside);
+
+    std::promise<KorvanVfsJob*> launched;
+    std::shared_future<KorvanVfsJob*> job_of = launched.get_future().share();
+    const Fault fault(call_number, [&] { return strike(job_of.get()); });
+    const Ref<KorvanVfsJob> job = scenario.launch();
+    launched.set_value(job);
+    const Transcript said = finish(job, {yes});
+
+    const std::string struck = Fault::struck_call();
+    SCOPED_TRACE(format_text("call %d, %s", call_number, struck.c_str()));
+    const Tree work = work_with_swapped_folder_back();
+    for (const auto& entry : work)
+      EXPECT_TRUE(holds(scenario.before, entry) || holds(done, entry))
+          << entry.first << " is neither as before nor as done";
+    for (const auto& entry : scenario.before)
+      EXPECT_TRUE(holds(work, entry) || done.contains(entry.first) || !work.contains(entry.first))
+          << entry.first << " is damaged";
+    // What another program moved away before the job came to it is not the job's to finish.
+    if (said.quiet() && !korvan_vfs_job_cancelled(job) && !exists("moved away")) {
+      EXPECT_EQ(work, done) << "a failure looks like success";
+    }
+    EXPECT_EQ(tree_at("outside"), outside);
+    return !struck.empty() && !HasFailure();
+  }
+
+  void run_with_each_fault(const std::function<int(KorvanVfsJob*)>& strike) {
+    int call_number = 1;
+    while (run_with_fault(call_number, strike))
+      ++call_number;
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(call_number, 1) << "the worker's calls are not intercepted";
+  }
+
+  // Whatever the job did to the folder that was moved away, it did within its own tree.
+  Tree work_with_swapped_folder_back() const {
+    Tree work = tree_at("work");
+    if (!scenario.swappable || !exists("moved away"))
+      return work;
+    const std::string swapped = std::string(scenario.swappable).substr(strlen("work/"));
+    work.erase(swapped);
+    for (const auto& [name, description] : tree_at("moved away"))
+      work[join_path(swapped, name)] = description;
+    work[swapped] = "/";
+    return work;
+  }
+
+  const SimpleScenario scenario = GetParam();
+  Tree done = scenario.done;
+  const Tree outside = {{"b", "theirs"}, {"deeper", "/"}, {"deeper/c", "theirs too"}};
+};
+
+TEST_P(SimpleFaultInjection, LosesNothing) {
+  for (const int code : {ENOSPC, EIO, 0}) {
+    SCOPED_TRACE(format_text("errno %d", code));
+    run_with_each_fault([code](KorvanVfsJob* job) {
+      if (code == 0)
+        korvan_vfs_job_cancel(job);
+      return code;
+    });
+  }
+}
+
+TEST_P(SimpleFaultInjection, StaysInsideItsTreeWhenAFolderIsSwappedForALink) {
+  if (!scenario.swappable)
+    GTEST_SKIP() << "walks no tree";
+  run_with_each_fault([this](KorvanVfsJob*) {
+    const std::string folder = in_home(scenario.swappable);
+    if (!std::filesystem::is_symlink(folder) && std::filesystem::is_directory(folder)) {
+      std::filesystem::rename(folder, in_home("moved away"));
+      std::filesystem::create_symlink(in_home("outside"), folder);
+    }
+    return 0;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(SimpleJobs, SimpleFaultInjection, testing::ValuesIn(simple_scenarios),
                          [](const auto& row) { return row.param.name; });
 
 } // namespace

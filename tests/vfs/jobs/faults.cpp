@@ -123,7 +123,9 @@ int close(int fd) {
   if (!is_file(fd) || !fails("close"))
     return REAL(close, "")(fd);
   const int code = errno;
-  std::ignore = ftruncate(fd, 1);
+  struct stat status {};
+  fstat(fd, &status);
+  std::ignore = ftruncate(fd, std::min<off_t>(status.st_size, 1));
   REAL(close, "")(fd);
   errno = code;
   return -1;
