@@ -10,6 +10,7 @@ constexpr size_t large_file_size = size_t{1} << 30;
 constexpr size_t small_file_size = 4096;
 constexpr int folder_count = 200;
 constexpr int files_per_folder = 100;
+constexpr int crowded_folder_size = 400'000;
 
 Seconds timed_job(const std::function<Ref<KorvanVfsJob>()>& launch) {
   return timed([&] {
@@ -92,10 +93,23 @@ MEASURE(small_files) {
 
   const auto fill = [] { make_small_files("doomed"); };
   const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
-  compare("Delete them, against rm -r", 1.5, after(fill, [&] { return timed_job(remove); }),
+  compare("Delete them, against rm -r", 1.1, after(fill, [&] { return timed_job(remove); }),
           after(fill, [] {
             return timed_command({"rm", "-r", in_home("doomed")});
           }));
+}
+
+MEASURE(crowded_folder) {
+  const VfsLibrary library;
+  const auto fill = [] { make_large_folder("doomed", crowded_folder_size); };
+  const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
+  compare(
+      "Delete 400,000 empty files in one folder, against rm -r", 1.2,
+      after(fill, [&] { return timed_job(remove); }),
+      after(fill, [] {
+        return timed_command({"rm", "-r", in_home("doomed")});
+      }),
+      3);
 }
 
 MEASURE(watched_folder) {

@@ -56,6 +56,13 @@ TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
        {"fchownat"},
        [](KorvanVfsPath* tree) { return korvan_vfs_change_owner(tree, 1234, true, nullptr); },
        true},
+      {"move to another file system",
+       {"remove", "unlink", "rmdir", "unlinkat"},
+       [](KorvanVfsPath* tree) {
+         const Ref<KorvanVfsPath> target =
+             korvan_vfs_path_new(join_path(other_file_system(), "tree").c_str(), nullptr);
+         return korvan_vfs_move_file(tree, target, nullptr);
+       }},
   };
   for (const TreeJob& job : jobs) {
     if (job.needs_root && geteuid() != 0)
@@ -68,7 +75,8 @@ TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
     const auto outside = state_of("outside");
 
     const Fault fault(job.calls, 1, [] { return swap_for_link("tree/sub", "outside"); });
-    finish(job.launch(path_of("tree").get()), {yes});
+    // Skips what fails, and replaces nothing.
+    finish(job.launch(path_of("tree").get()), {no});
     EXPECT_EQ(state_of("outside"), outside);
   }
 }
