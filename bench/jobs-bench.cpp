@@ -103,13 +103,13 @@ MEASURE(crowded_folder) {
   const VfsLibrary library;
   const auto fill = [] { make_large_folder("doomed", crowded_folder_size); };
   const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
-  compare(
-      "Delete 400,000 empty files in one folder, against rm -r", 1.2,
-      after(fill, [&] { return timed_job(remove); }),
-      after(fill, [] {
-        return timed_command({"rm", "-r", in_home("doomed")});
-      }),
-      3);
+  compare("Delete 400,000 empty files in one folder, against rm -r", 1.2,
+          after(fill, [&] { return timed_job(remove); }),
+          after(fill,
+                [] {
+                  return timed_command({"rm", "-r", in_home("doomed")});
+                }),
+          3);
 }
 
 MEASURE(watched_folder) {

@@ -1,4 +1,5 @@
 #include "job-fixture.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,27 @@ TEST_F(SimpleJobs, DeletingTakesLinksAsTheyAreAndIgnoresTheIndex) {
   EXPECT_TRUE(finish(korvan_vfs_unlink_files(doomed, nullptr)).quiet());
   EXPECT_THAT(names_in("work"), IsEmpty());
   EXPECT_EQ(content_of("outside/kept"), "text");
+}
+
+TEST_F(SimpleJobs, DeletingDropsTheThumbnailsOfWhatItDeletes) {
+  const auto thumbnail = [](const char* folder, const char* name) {
+    const std::string uri = take_text(g_filename_to_uri(in_home(name).c_str(), nullptr, nullptr));
+    return join_path(thumbnail_folder(folder),
+                     take_text(g_compute_checksum_for_string(G_CHECKSUM_MD5, uri.c_str(), -1)) +
+                         ".png");
+  };
+  make_tree("work", {{"a.png", ""}, {"sub/b.png", ""}});
+  make_file("kept.png");
+  for (const char* folder : {"normal", "large"})
+    for (const char* name : {"work/a.png", "work/sub/b.png", "kept.png"})
+      make_file(thumbnail(folder, name), "picture");
+
+  EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("work").get(), nullptr)).quiet());
+  for (const char* folder : {"normal", "large"}) {
+    EXPECT_FALSE(exists(thumbnail(folder, "work/a.png")) ||
+                 exists(thumbnail(folder, "work/sub/b.png")));
+    EXPECT_TRUE(exists(thumbnail(folder, "kept.png")));
+  }
 }
 
 TEST_F(SimpleJobs, RecursiveModeChangesStayInsideTheTree) {
