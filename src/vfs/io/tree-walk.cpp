@@ -49,13 +49,16 @@ Descriptor reach(int parent, const char* name, bool follow_link) {
   return Descriptor(openat(parent, name, O_PATH | walk_flags | link_flag(follow_link)));
 }
 
-bool is_folder_found(int folder, const FileIdentity& found, GError** error) {
-  struct stat status {};
-  if (fstat(folder, &status) == 0 && FileIdentity(status) == found)
-    return true;
+bool set_replaced_error(GError** error) {
   g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
                       _("The folder has been replaced meanwhile"));
   return false;
+}
+
+bool is_folder_found(int folder, const FileIdentity& found, GError** error) {
+  struct stat status {};
+  return (fstat(folder, &status) == 0 && FileIdentity(status) == found) ||
+         set_replaced_error(error);
 }
 
 // The names from the root down to `path`, or nothing if it does not lie within the root.
@@ -189,6 +192,13 @@ bool TreeWalk::visit_node(const WalkNode& node, const Descriptor& parent, bool i
           return false;
   }
   return visit(node, parent.get(), unreached);
+}
+
+bool check_still_folder(KorvanVfsPath* path, GError** error) {
+  const OptionalText file = _korvan_vfs_io_real_file(path, error);
+  struct stat status {};
+  return file && ((lstat(file->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) ||
+                  set_replaced_error(error));
 }
 
 bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,

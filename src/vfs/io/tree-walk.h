@@ -90,6 +90,10 @@ private:
   size_t size_ = 1;
 };
 
+// Fails if what was found to be a folder no longer is one: another program has swapped it, for a
+// link perhaps.
+bool check_still_folder(KorvanVfsPath* path, GError** error);
+
 // Removes the entry of `folder` that the node stands for. A missing one counts as gone with
 // `missing_is_gone`. A folder that is not empty fails with G_FILE_ERROR_EXIST.
 bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,

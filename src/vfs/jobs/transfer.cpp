@@ -154,6 +154,14 @@ private:
     if (move_)
       node.stamp = stamp_of(node.path);
     Ref<KorvanVfsPath> made = _korvan_vfs_io_copy(node.path, target, progress_, error.out());
+    // A folder that another program swapped for a link since it was read has been copied as that
+    // link, which must not lead the copies of its contents out of the target.
+    if (made && node.is_folder && !check_still_folder(node.path, error.out())) {
+      error.prefix(_("Failed to copy \"%s\" to \"%s\""),
+                   _korvan_vfs_io_display_location(node.path).c_str(),
+                   _korvan_vfs_io_display_location(target).c_str());
+      made = nullptr;
+    }
     node.copied = made != nullptr;
     if (made)
       for (Node& child : node.children)

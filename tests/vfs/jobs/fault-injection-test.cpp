@@ -55,7 +55,8 @@ bool holds(const Tree& tree, const Tree::value_type& entry) {
 
 class FaultInjection : public VfsTest, public testing::WithParamInterface<Scenario> {
 protected:
-  FaultInjection() {
+  // A trashing that fails after its record was written takes the record back.
+  void expect_stale_record_warnings() {
     if (scenario.from == Place::other_disk && scenario.to == Place::trash)
       stale_record_warning.emplace("Failed to remove stale trash handle tree in 0");
   }
@@ -87,6 +88,47 @@ protected:
     if (struck.empty() || code == 0) {
       EXPECT_TRUE(said.quiet());
     }
+    return !struck.empty() && !HasFailure();
+  }
+
+  // At the call of that number another program swaps the source's "tree/sub" for a link to a
+  // folder outside. False once the job ends before that call.
+  bool run_with_swap(int call_number) {
+    arrange();
+    const std::string moved_away = join_path(source, "../moved away");
+    for (const std::string& folder : {moved_away, in_home("outside")})
+      remove_tree(folder);
+    make_tree("outside", outside);
+    const std::string swapped = join_path(source, "tree/sub");
+    const Fault fault(call_number, [&] {
+      if (!std::filesystem::is_symlink(swapped) && std::filesystem::is_directory(swapped)) {
+        std::filesystem::rename(swapped, moved_away);
+        std::filesystem::create_symlink(in_home("outside"), swapped);
+      }
+      return 0;
+    });
+    const Transcript said = finish((scenario.move ? korvan_vfs_move_files : korvan_vfs_copy_files)(
+                                       paths_of({tree_in(scenario.from, source)}),
+                                       paths_of({tree_in(scenario.to, target)}), nullptr),
+                                   {yes});
+
+    const std::string struck = Fault::struck_call();
+    SCOPED_TRACE(format_text("swapped at call %d, %s", call_number, struck.c_str()));
+    Tree at_source = tree_at(source);
+    if (exists(moved_away)) {
+      at_source["tree/sub"] = "/";
+      for (const auto& [name, description] : tree_at(moved_away))
+        at_source[join_path("tree/sub", name)] = description;
+    }
+    const Tree at_target = tree_at(target);
+    for (const auto& entry : new_tree)
+      EXPECT_TRUE(holds(at_source, entry) || (scenario.move && holds(at_target, entry)))
+          << entry.first << " is lost";
+    for (const auto& entry : before)
+      EXPECT_TRUE(holds(at_target, entry) || holds(at_target, *new_tree.find(entry.first)) ||
+                  entry.first == "tree/sub")
+          << entry.first << " is neither old nor new";
+    EXPECT_EQ(tree_at("outside"), outside);
     return !struck.empty() && !HasFailure();
   }
 
@@ -163,9 +205,11 @@ private:
   const std::string target = folder_for(scenario.to, "target");
   const Tree before = scenario.replaces ? old_tree : Tree();
   std::optional<ExpectedLog> stale_record_warning;
+  const Tree outside = {{"one", "theirs"}, {"two", "theirs too"}};
 };
 
 TEST_P(FaultInjection, LosesNothing) {
+  expect_stale_record_warnings();
   for (const int code : {ENOSPC, EIO, 0}) {
     int call_number = 1;
     while (run_with_fault(call_number, code))
@@ -173,6 +217,14 @@ TEST_P(FaultInjection, LosesNothing) {
     ASSERT_FALSE(HasFailure());
     ASSERT_GT(call_number, 1) << "the worker's calls are not intercepted";
   }
+}
+
+TEST_P(FaultInjection, StaysInsideItsTreesWhenAFolderIsSwappedForALink) {
+  int call_number = 1;
+  while (run_with_swap(call_number))
+    ++call_number;
+  ASSERT_FALSE(HasFailure());
+  ASSERT_GT(call_number, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, FaultInjection, testing::ValuesIn(scenarios),
