@@ -349,9 +349,10 @@ TEST_P(SimpleFaultInjection, LosesNothing) {
   }
 }
 
-TEST_P(SimpleFaultInjection, StaysInsideItsTreeWhenAFolderIsSwappedForALink) {
-  if (!scenario.swappable)
-    GTEST_SKIP() << "walks no tree";
+// Of the jobs that walk a tree.
+using SwappingFaultInjection = SimpleFaultInjection;
+
+TEST_P(SwappingFaultInjection, StaysInsideItsTreeWhenAFolderIsSwappedForALink) {
   run_with_each_fault([this](KorvanVfsJob*) {
     const std::string folder = in_home(scenario.swappable);
     if (!std::filesystem::is_symlink(folder) && std::filesystem::is_directory(folder)) {
@@ -362,7 +363,10 @@ TEST_P(SimpleFaultInjection, StaysInsideItsTreeWhenAFolderIsSwappedForALink) {
   });
 }
 
+const auto scenario_name = [](const auto& row) { return std::string(row.param.name); };
 INSTANTIATE_TEST_SUITE_P(SimpleJobs, SimpleFaultInjection, testing::ValuesIn(simple_scenarios),
-                         [](const auto& row) { return row.param.name; });
+                         scenario_name);
+INSTANTIATE_TEST_SUITE_P(SimpleJobs, SwappingFaultInjection,
+                         testing::Values(simple_scenarios[0] /* the delete */), scenario_name);
 
 } // namespace
