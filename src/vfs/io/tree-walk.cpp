@@ -12,11 +12,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
 constexpr int walk_flags = O_DIRECTORY | O_CLOEXEC;
+// The one trash whose folder is the trash root's.
+constexpr unsigned home_trash_id = 0;
 
 int link_flag(bool follow_link) {
   return follow_link ? 0 : O_NOFOLLOW;
@@ -34,7 +35,7 @@ bool may_be_passed_over(int code) {
 // The entries of the trash's own folder are its entries, which bear the trash's number.
 Ref<KorvanVfsPath> child_path(KorvanVfsPath* parent, const std::string& name) {
   if (korvan_vfs_path_is_trash(parent) && korvan_vfs_path_is_root(parent))
-    return _korvan_vfs_trash_path_new({0, name, {}});
+    return _korvan_vfs_trash_path_new({home_trash_id, name, {}});
   return _korvan_vfs_path_child(parent, name);
 }
 
@@ -173,8 +174,9 @@ bool TreeWalk::visit(const Visit& visit) const {
   const Descriptor parent(::open(parent_file_.c_str(), O_PATH | walk_flags));
   if (parent)
     return visit_node(root_, parent, true, visit);
+  const int code = errno;
   Error unreached;
-  _korvan_vfs_io_set_listing_error(unreached.out(), errno, korvan_vfs_path_get_parent(root_.path));
+  _korvan_vfs_io_set_listing_error(unreached.out(), code, korvan_vfs_path_get_parent(root_.path));
   return visit(root_, -1, unreached);
 }
 
@@ -183,9 +185,10 @@ bool TreeWalk::visit_node(const WalkNode& node, const Descriptor& parent, bool i
   Error unreached;
   if (node.identity && !node.children.empty()) {
     const Descriptor folder = reach(parent.get(), node.name.c_str(), is_root && follow_root_);
+    const int code = errno;
     // One that has gone is left to the visit, which finds it gone as well.
-    if (!folder && errno != ENOENT)
-      set_errno_error(unreached.out(), errno);
+    if (!folder && code != ENOENT)
+      set_errno_error(unreached.out(), code);
     else if (folder && is_folder_found(folder.get(), *node.identity, unreached.out()))
       for (const WalkNode& child : node.children)
         if (!visit_node(child, folder, false, visit))
