@@ -242,7 +242,10 @@ void _korvan_vfs_io_remove_tree(KorvanVfsPath* root) {
     return;
   }
   tree->visit([](const WalkNode& node, int folder, const Error& unreached) {
-    if (!unreached && _korvan_vfs_io_remove_at(folder, node, false, nullptr))
+    // The trash forgets an entry along with its object.
+    if (is_trash_entry(node.path))
+      _korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
+    else if (!unreached && _korvan_vfs_io_remove_at(folder, node, false, nullptr))
       _korvan_vfs_io_report_removed(node.path);
     return true;
   });
