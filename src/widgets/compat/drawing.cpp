@@ -1,6 +1,31 @@
 #include "widgets/compat/drawing.h"
 
+#include "base/files.h"
+
+#include <sys/stat.h>
+
 #include <algorithm>
+
+namespace {
+
+// Opening a FIFO or a device that is named as an icon could wait for ever, so only a regular file
+// is opened, and without waiting.
+bool picture_loads(const char* filename) {
+  struct stat status {};
+  if (stat(filename, &status) != 0 || !S_ISREG(status.st_mode))
+    return false;
+  const Descriptor file = open_regular_file(filename);
+  const OptionalText bytes = file ? read_all(file.get()) : std::nullopt;
+  if (!bytes)
+    return false;
+  const Ref<GdkPixbufLoader> loader = adopt(gdk_pixbuf_loader_new());
+  const bool written = gdk_pixbuf_loader_write(
+      loader, reinterpret_cast<const guchar*>(bytes->data()), bytes->size(), nullptr);
+  return gdk_pixbuf_loader_close(loader, nullptr) && written &&
+         gdk_pixbuf_loader_get_pixbuf(loader) != nullptr;
+}
+
+} // namespace
 
 void vyo_compat_cairo_draw_pixbuf(cairo_t* cr, GdkPixbuf* pixbuf, int src_x, int src_y, int dest_x,
                                   int dest_y, int width, int height) {
@@ -48,7 +73,7 @@ void vyo_compat_draw_rectangle(cairo_t* cr, bool filled, int x, int y, int width
 
 bool vyo_compat_icon_exists(const char* icon) {
   if (g_path_is_absolute(icon)) {
-    if (adopt(gdk_pixbuf_new_from_file(icon, nullptr)))
+    if (picture_loads(icon))
       return true;
     g_warning("Failed to load icon file %s", icon);
     return false;
