@@ -2,9 +2,16 @@
 #include "plugins/custom-actions/korvan-wox-model.h"
 #include "support/controls.h"
 #include "support/display.h"
+#include "support/leak-checker.h"
 #include "support/plugins.h"
 #include "support/test.h"
 #include "util/zelk-resource.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -219,6 +226,80 @@ TEST_F(CustomActions, NeverOverwriteActionsThatWereNotRead) {
   push(control(chooser, "Move the currently selected action down"));
   EXPECT_THAT(error.texts(), HasSubstr("Failed to save actions to disk."));
   EXPECT_EQ(content_of(actions_path()), before);
+}
+
+TEST_F(CustomActions, SaveTheUsersOwnBesideABrokenSystemFile) {
+  const ExpectedLog failure("Unknown element <novel>");
+  const std::string system_file = make_file(in_sandbox("etc/Korvan/wox.xml"),
+                                            "<actions>" + action_xml("shared", "a", "") +
+                                                action_xml("odd", "b", "<novel/>") + "</actions>");
+  const std::string before = content_of(system_file);
+  provider();
+  const Ref<KorvanWoxModel> model = korvan_wox_model_get_default();
+  GtkTreeIter row;
+  korvan_wox_model_append(model, &row);
+  korvan_wox_model_update(model, &row, "mine", nullptr, nullptr, "b", nullptr,
+                          KORVAN_WOX_TYPE_TEXT_FILES);
+  Error error;
+  EXPECT_TRUE(korvan_wox_model_save(model, error.out())) << error.message();
+  EXPECT_THAT(stored_names(), ElementsAre("shared", "mine"));
+  EXPECT_EQ(content_of(system_file), before);
+}
+
+// The check runs whenever the chooser or a menu shows the action, so it must never wait.
+TEST_F(CustomActions, NeverOpenAnIconThatIsNotARegularFile) {
+  const std::string fifo = in_home("icon.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  store(action_xml("piped", "a", ("<icon>" + fifo + "</icon>").c_str()));
+  provider();
+
+  // Whoever opens the FIFO for reading lets this writer through.
+  std::atomic<bool> released = false;
+  std::atomic<bool> opened_by_check = false;
+  std::thread writer([&] {
+    const Descriptor end(open(fifo.c_str(), O_WRONLY | O_CLOEXEC));
+    opened_by_check = !released;
+  });
+  {
+    const ExpectedLog warning("Failed to load icon file " + fifo);
+    EXPECT_THAT(
+        column_texts(korvan_wox_model_get_default().get(), KORVAN_WOX_MODEL_COLUMN_STOCK_ID),
+        ElementsAre(""));
+  }
+  released = true;
+  const Descriptor reader(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  writer.join();
+  EXPECT_FALSE(opened_by_check);
+}
+
+TEST_F(CustomActions, RunABrowsedProgramWhoseNameIsNotUtf8) {
+  const std::string program = make_file("caf\xe9 100%/run", "#!/bin/sh\ntouch \"$1.ran\"\n", 0755);
+  make_file("a.txt", "text");
+  GtkWindow* chooser = open_chooser();
+  {
+    const DialogAnswer create([&](GtkDialog* editor) {
+      enter_text(control(editor, "Name:"), "run");
+      // The file chooser loses the buttons of a path that it is still looking up.
+      const auto excused = excuse_leaks();
+      Source browsing;
+      browsing.start_timeout(10, [&] {
+        GtkWindow* files = find_toplevel("Select an Application");
+        if (!files)
+          return true;
+        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(files), program.c_str());
+        EXPECT_TRUE(run_until([&] {
+          return take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(files))) == program;
+        }));
+        gtk_dialog_response(GTK_DIALOG(files), GTK_RESPONSE_ACCEPT);
+        return false;
+      });
+      push(control(editor, "Browse the file system"));
+      gtk_dialog_response(editor, GTK_RESPONSE_OK);
+    });
+    push(control(chooser, "Add a new"));
+  }
+  gtk_action_activate(actions_for({"a.txt"}).front());
+  EXPECT_TRUE(run_until([] { return exists("a.txt.ran"); }));
 }
 
 } // namespace

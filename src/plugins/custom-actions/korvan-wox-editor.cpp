@@ -179,8 +179,9 @@ struct KorvanWoxEditor::State : StateOf<KorvanWoxEditor> {
   }
 
   void pick_program() const {
-    if (const OptionalText program = choose_program(as<GtkWindow>(), text_of(command_entry)))
-      set_text(command_entry, take_text(g_filename_display_name(program->c_str())) + " %f");
+    if (const OptionalText program =
+            choose_program_for_shell(as<GtkWindow>(), text_of(command_entry)))
+      set_text(command_entry, *program + " %f");
   }
 
   GtkWidget* const name_entry =

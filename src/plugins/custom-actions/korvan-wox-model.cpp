@@ -6,6 +6,8 @@
 #include "widgets/kit/flat-model.h"
 #include "widgets/vyo-compat.h"
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <numeric>
 
@@ -35,6 +37,13 @@ Ref<GtkIconSet> icon_set_for(const char* icon) {
   Ref<GtkIconSet> icons = adopt(gtk_icon_set_new());
   gtk_icon_set_add_source(icons, source.get());
   return icons;
+}
+
+bool is_same_file(const std::string& one, const std::string& other) {
+  struct stat first {};
+  struct stat second {};
+  return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -108,7 +117,9 @@ struct KorvanWoxModel::State : StateOf<KorvanWoxModel> {
                           _("Failed to determine save location for wox.xml"));
       return false;
     }
-    if (unread_file && g_file_test(unread_file->c_str(), G_FILE_TEST_EXISTS)) {
+    // Only the user's own file is ever written, so a system-wide file that could not be read
+    // loses nothing by the save.
+    if (unread_file && is_same_file(*unread_file, *location)) {
       g_set_error(error, load_error->domain, load_error->code, _("Failed to load `%s': %s"),
                   take_text(g_filename_display_name(unread_file->c_str())).c_str(),
                   load_error.message());

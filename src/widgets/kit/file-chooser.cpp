@@ -36,10 +36,48 @@ std::string program_of(const char* command) {
   return g_path_is_absolute(program) ? program : take_text(g_find_program_in_path(program));
 }
 
+// A single percent sign would start a field code.
+std::string with_field_codes(const std::string& command) {
+  return replace_all(command, "%", "%%");
+}
+
 std::string command_word(const std::string& name) {
   const bool is_plain = name.find_first_of(" \t\n'\"\\$`&|;<>()*?[]#~{}!") == std::string::npos;
-  // A single percent sign would start a field code.
-  return replace_all(is_plain ? name : take_text(g_shell_quote(name.c_str())), "%", "%%");
+  return with_field_codes(is_plain ? name : take_text(g_shell_quote(name.c_str())));
+}
+
+// Text can carry only UTF-8, so printf makes each other byte when the shell runs the command.
+std::string shell_word(const std::string& name) {
+  if (g_utf8_validate(name.c_str(), -1, nullptr))
+    return command_word(name);
+  std::string word;
+  for (std::string_view rest = name; !rest.empty();) {
+    const char* end = nullptr;
+    g_utf8_validate(rest.data(), std::ssize(rest), &end);
+    if (const size_t valid = end - rest.data(); valid > 0) {
+      word += take_text(g_shell_quote(std::string(rest.substr(0, valid)).c_str()));
+      rest.remove_prefix(valid);
+    } else {
+      word += format_text("\"$(printf '\\%03o')\"", static_cast<guchar>(rest.front()));
+      rest.remove_prefix(1);
+    }
+  }
+  return with_field_codes(word);
+}
+
+OptionalText choose_program_file(GtkWindow* parent, const char* command) {
+  const ScopedWidget dialog(open_file_dialog(_("Select an Application"), parent));
+  add_program_filters(dialog.get());
+
+  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
+  if (const std::string program = program_of(command); g_path_is_absolute(program.c_str()))
+    gtk_file_chooser_set_filename(chooser, program.c_str());
+  else
+    gtk_file_chooser_set_current_folder(chooser, program_folder);
+
+  if (dialog.run() != GTK_RESPONSE_ACCEPT)
+    return std::nullopt;
+  return take_text(gtk_file_chooser_get_filename(chooser));
 }
 
 } // namespace
@@ -69,16 +107,11 @@ GtkFileFilter* add_file_filter(GtkWidget* chooser, const char* name,
 }
 
 OptionalText choose_program(GtkWindow* parent, const char* command) {
-  const ScopedWidget dialog(open_file_dialog(_("Select an Application"), parent));
-  add_program_filters(dialog.get());
+  const OptionalText program = choose_program_file(parent, command);
+  return program ? command_word(*program) : program;
+}
 
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog.get());
-  if (const std::string program = program_of(command); g_path_is_absolute(program.c_str()))
-    gtk_file_chooser_set_filename(chooser, program.c_str());
-  else
-    gtk_file_chooser_set_current_folder(chooser, program_folder);
-
-  if (dialog.run() != GTK_RESPONSE_ACCEPT)
-    return std::nullopt;
-  return command_word(take_text(gtk_file_chooser_get_filename(chooser)));
+OptionalText choose_program_for_shell(GtkWindow* parent, const char* command) {
+  const OptionalText program = choose_program_file(parent, command);
+  return program ? shell_word(*program) : program;
 }

@@ -17,3 +17,6 @@ GtkFileFilter* add_file_filter(GtkWidget* chooser, const char* name,
 // Asks for a program or a script, starting at that of `command`. The answer is one word of a
 // command with field codes, in the encoding of file names.
 OptionalText choose_program(GtkWindow* parent, const char* command);
+// The same for a command that a shell runs, where it is text: a name that is not UTF-8 keeps its
+// bytes through printf.
+OptionalText choose_program_for_shell(GtkWindow* parent, const char* command);
