@@ -154,49 +154,37 @@ public:
   KorvanVfsMimeCache(std::string_view file, Owned<GMappedFile> mapping)
       : file_(file), mapping_(std::move(mapping)) {}
 
-  MagicMatch lookup_data(std::string_view data) const override {
+  MagicMatch lookup_data_among(std::string_view data, const TypeFilter& wanted) const override {
     Reader reader(file_);
     const Table matches = reader.children(reader.section(Header::magic), Magic::match_count,
                                           Magic::first_match, Match::words);
     for (size_t i = 0; i < matches.count; ++i) {
       const Table matchlets = reader.children(matches[i], Match::matchlet_count,
                                               Match::first_matchlet, Matchlet::words);
-      if (any_matches(reader, matchlets, data))
-        return {reader.type(matches[i], Match::type),
-                static_cast<guint32>(reader.word(matches[i], Match::priority))};
+      if (!any_matches(reader, matchlets, data))
+        continue;
+      if (const char* type = reader.type(matches[i], Match::type); type && wanted(type))
+        return {type, static_cast<guint32>(reader.word(matches[i], Match::priority))};
     }
     return {};
   }
 
-  const char* lookup_literal(const char* name) const override {
-    return lookup_sorted(Header::literals, name);
+  // A cache of this version keeps one type for each pattern.
+  Types lookup_literal(const char* name) const override {
+    return one_type(lookup_sorted(Header::literals, name));
   }
 
-  const char* lookup_suffix(const char* suffix, bool ignore_case) const override {
-    g_return_val_if_fail(g_utf8_validate(suffix, -1, nullptr), nullptr);
-    Reader reader(file_);
-    for (Table siblings = reader.suffix_roots(); *suffix;) {
-      const gunichar given = g_utf8_get_char(suffix);
-      const size_t sought = ignore_case ? g_unichar_tolower(given) : given;
-      const auto node = search(
-          siblings, [&](size_t record) { return sought <=> reader.word(record, Node::character); });
-      if (!node)
-        break;
-      suffix = g_utf8_next_char(suffix);
-      if (*suffix == '\0')
-        return reader.type(*node, Node::type);
-      siblings = reader.children(*node, Node::child_count, Node::first_child, Node::words);
-    }
-    return nullptr;
+  Types lookup_suffix(const char* suffix, bool ignore_case) const override {
+    return one_type(find_suffix(suffix, ignore_case));
   }
 
-  const char* lookup_glob(const char* name) const override {
+  Types lookup_glob(const char* name) const override {
     Reader reader(file_);
     const Table globs = reader.list(reader.section(Header::globs), Pair::words);
     for (size_t i = 0; i < globs.count; ++i)
       if (fnmatch(reader.text(globs[i], Pair::key), name, 0) == 0)
-        return reader.type(globs[i], Pair::value);
-    return nullptr;
+        return one_type(reader.type(globs[i], Pair::value));
+    return {};
   }
 
   const char* lookup_alias(const char* alias) const override {
@@ -235,6 +223,26 @@ public:
   }
 
 private:
+  static Types one_type(const char* type) { return type ? Types{type} : Types(); }
+
+  const char* find_suffix(const char* suffix, bool ignore_case) const {
+    g_return_val_if_fail(g_utf8_validate(suffix, -1, nullptr), nullptr);
+    Reader reader(file_);
+    for (Table siblings = reader.suffix_roots(); *suffix;) {
+      const gunichar given = g_utf8_get_char(suffix);
+      const size_t sought = ignore_case ? g_unichar_tolower(given) : given;
+      const auto node = search(
+          siblings, [&](size_t record) { return sought <=> reader.word(record, Node::character); });
+      if (!node)
+        break;
+      suffix = g_utf8_next_char(suffix);
+      if (*suffix == '\0')
+        return reader.type(*node, Node::type);
+      siblings = reader.children(*node, Node::child_count, Node::first_child, Node::words);
+    }
+    return nullptr;
+  }
+
   const char* lookup_sorted(size_t section, const char* key) const {
     Reader reader(file_);
     const auto pair = search(reader.list(reader.section(section), Pair::words), [&](size_t record) {

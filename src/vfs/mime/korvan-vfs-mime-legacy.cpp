@@ -37,24 +37,50 @@ void for_each_pair(std::string_view text, const auto& visit) {
   }
 }
 
+using Types = KorvanVfsMimeProvider::Types;
+
 const char* find_type(const TextMap<std::string>& table, std::string_view key) {
   const auto entry = table.find(key);
   return entry == table.end() ? nullptr : entry->second.c_str();
 }
 
+// The lines of one pattern, each type once.
+class PatternTypes {
+public:
+  void add(std::string_view type) {
+    if (std::ranges::find(types_, type) == types_.end())
+      types_.emplace_back(type);
+  }
+
+  Types all() const {
+    Types types;
+    for (const std::string& type : types_)
+      types.push_back(type.c_str());
+    return types;
+  }
+
+private:
+  Strings types_;
+};
+
+Types find_types(const TextMap<PatternTypes>& table, std::string_view key) {
+  const auto entry = table.find(key);
+  return entry == table.end() ? Types() : entry->second.all();
+}
+
 // The patterns of today's databases are lower-cased, where "Makefile" is meant.
-const char* as_given_or_lower_cased(const char* name, const auto& lookup) {
-  if (const char* type = lookup(name))
-    return type;
+Types as_given_or_lower_cased(const char* name, const auto& lookup) {
+  if (Types types = lookup(name); !types.empty())
+    return types;
   const std::string lower = lower_cased(name);
-  return lower == name ? nullptr : lookup(lower.c_str());
+  return lower == name ? Types() : lookup(lower.c_str());
 }
 
 // Every name of a large folder may come past every pattern, so the plain text in a pattern rules
 // most of them out before fnmatch() is asked.
 class Glob {
 public:
-  Glob(std::string_view pattern, std::string_view type_name) : type(type_name), pattern_(pattern) {
+  explicit Glob(std::string_view pattern) : pattern_(pattern) {
     if (pattern.find('\\') != npos)
       return;
     head_ = pattern.substr(0, pattern.find_first_of(wildcards));
@@ -69,7 +95,7 @@ public:
            fnmatch(pattern_.c_str(), name.data(), 0) == 0;
   }
 
-  std::string type;
+  PatternTypes types;
 
 private:
   std::string pattern_;
@@ -94,23 +120,25 @@ public:
     });
   }
 
-  MagicMatch lookup_data(std::string_view data) const override { return magic_.lookup(data); }
+  MagicMatch lookup_data_among(std::string_view data, const TypeFilter& wanted) const override {
+    return magic_.lookup(data, wanted);
+  }
 
-  const char* lookup_literal(const char* name) const override {
+  Types lookup_literal(const char* name) const override {
     return as_given_or_lower_cased(name,
-                                   [&](const char* key) { return find_type(literals_, key); });
+                                   [&](const char* key) { return find_types(literals_, key); });
   }
 
-  const char* lookup_suffix(const char* suffix, bool ignore_case) const override {
-    return ignore_case ? find_type(suffixes_, lower_cased(suffix)) : find_type(suffixes_, suffix);
+  Types lookup_suffix(const char* suffix, bool ignore_case) const override {
+    return ignore_case ? find_types(suffixes_, lower_cased(suffix)) : find_types(suffixes_, suffix);
   }
 
-  const char* lookup_glob(const char* name) const override {
-    return as_given_or_lower_cased(name, [&](const char* candidate) -> const char* {
+  Types lookup_glob(const char* name) const override {
+    return as_given_or_lower_cased(name, [&](const char* candidate) {
       for (const Glob& glob : globs_)
         if (glob.matches(candidate))
-          return glob.type.c_str();
-      return nullptr;
+          return glob.types.all();
+      return Types();
     });
   }
 
@@ -129,19 +157,25 @@ public:
   size_t get_max_buffer_extents() const override { return magic_.max_extent(); }
 
 private:
-  // The file is sorted by falling weight, so the first line for a pattern wins.
+  // The file is sorted by falling weight, so the first line for a pattern is the answer where
+  // the content cannot choose among its lines.
   void add_pattern(std::string_view pattern, std::string_view type) {
-    if (pattern.find_first_of(wildcards) == npos)
-      literals_.emplace(pattern, type);
-    else if (pattern.starts_with("*.") && pattern.find_first_of(wildcards, 1) == npos)
-      suffixes_.emplace(pattern.substr(1), type);
-    else
-      globs_.emplace_back(pattern, type);
+    if (pattern.find_first_of(wildcards) == npos) {
+      literals_[std::string(pattern)].add(type);
+    } else if (pattern.starts_with("*.") && pattern.find_first_of(wildcards, 1) == npos) {
+      suffixes_[std::string(pattern.substr(1))].add(type);
+    } else {
+      const auto [entry, added] = glob_of_pattern_.try_emplace(std::string(pattern), globs_.size());
+      if (added)
+        globs_.emplace_back(pattern);
+      globs_[entry->second].types.add(type);
+    }
   }
 
-  TextMap<std::string> literals_;
-  TextMap<std::string> suffixes_;
+  TextMap<PatternTypes> literals_;
+  TextMap<PatternTypes> suffixes_;
   std::vector<Glob> globs_;
+  TextMap<size_t> glob_of_pattern_;
   TextMap<std::string> aliases_;
   TextMap<Strings> parents_;
   MagicRules magic_;

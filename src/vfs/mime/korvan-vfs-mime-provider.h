@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 
+#include <functional>
 #include <span>
 
 // Type names in the answers are borrowed from the provider, and null means no answer.
@@ -13,15 +14,23 @@ public:
     guint32 priority = 0;
   };
 
+  // The types of the lines that give one pattern, in the order of the lines. Empty means no answer.
+  using Types = std::vector<const char*>;
+  using TypeFilter = std::function<bool(const char* type)>;
+
   virtual ~KorvanVfsMimeProvider() = default;
 
-  virtual MagicMatch lookup_data(std::string_view data) const = 0;
+  MagicMatch lookup_data(std::string_view data) const {
+    return lookup_data_among(data, [](const char*) { return true; });
+  }
+  // The best match of the data whose type passes the filter.
+  virtual MagicMatch lookup_data_among(std::string_view data, const TypeFilter& wanted) const = 0;
   // A pattern without wildcards that equals the name.
-  virtual const char* lookup_literal(const char* name) const = 0;
+  virtual Types lookup_literal(const char* name) const = 0;
   // `suffix` is the name from a stop character on.
-  virtual const char* lookup_suffix(const char* suffix, bool ignore_case) const = 0;
+  virtual Types lookup_suffix(const char* suffix, bool ignore_case) const = 0;
   // The first of the remaining patterns that matches the name.
-  virtual const char* lookup_glob(const char* name) const = 0;
+  virtual Types lookup_glob(const char* name) const = 0;
   virtual const char* lookup_alias(const char* alias) const = 0;
   // Fills the front of `parents` with the direct parents, and tells how many.
   virtual size_t get_parents(const char* type, std::span<const char*> parents) const = 0;

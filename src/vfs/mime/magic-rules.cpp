@@ -142,9 +142,10 @@ MagicRules::MagicRules(std::string_view file) {
   std::ranges::stable_sort(matches_, std::greater(), &Match::priority);
 }
 
-KorvanVfsMimeProvider::MagicMatch MagicRules::lookup(std::string_view data) const {
+KorvanVfsMimeProvider::MagicMatch
+MagicRules::lookup(std::string_view data, const KorvanVfsMimeProvider::TypeFilter& wanted) const {
   for (const Match& match : matches_)
-    if (matches(match.matchlets, data))
+    if (matches(match.matchlets, data) && wanted(match.type.c_str()))
       return {match.type.c_str(), match.priority};
   return {};
 }

@@ -24,7 +24,8 @@ public:
   // Damaged sections are left out.
   explicit MagicRules(std::string_view file);
 
-  KorvanVfsMimeProvider::MagicMatch lookup(std::string_view data) const;
+  KorvanVfsMimeProvider::MagicMatch lookup(std::string_view data,
+                                           const KorvanVfsMimeProvider::TypeFilter& wanted) const;
   size_t max_extent() const;
 
 private:

@@ -68,12 +68,23 @@ const char* MimeTypes::first_answer(const auto& question) const {
   return nullptr;
 }
 
-KorvanVfsMimeInfo* MimeTypes::named(const char* type) {
-  const char* canonical = first_answer([&](const KorvanVfsMimeProvider& provider) {
+MimeTypes::Types MimeTypes::first_types(const auto& question) const {
+  for (const auto& provider : providers_)
+    if (Types types = question(*provider); !types.empty())
+      return types;
+  return {};
+}
+
+const char* MimeTypes::canonical(const char* type) const {
+  const char* target = first_answer([&](const KorvanVfsMimeProvider& provider) {
     const char* target = provider.lookup_alias(type);
     return target && strcmp(target, type) != 0 ? target : nullptr;
   });
-  const std::string_view name = canonical ? canonical : type;
+  return target ? target : type;
+}
+
+KorvanVfsMimeInfo* MimeTypes::named(const char* type) {
+  const std::string_view name = canonical(type);
 
   const std::lock_guard lock(mutex_);
   if (const auto known = infos_.find(name); known != infos_.end())
@@ -84,7 +95,8 @@ KorvanVfsMimeInfo* MimeTypes::named(const char* type) {
 }
 
 KorvanVfsMimeInfo* MimeTypes::for_name(const char* name) {
-  return named_or_unknown(type_of_name(name));
+  const Types types = types_of_name(name);
+  return named_or_unknown(types.empty() ? nullptr : types.front());
 }
 
 KorvanVfsMimeInfo* MimeTypes::for_data(std::string_view data) {
@@ -98,8 +110,8 @@ KorvanVfsMimeInfo* MimeTypes::quickly_for_name(const char* name) {
 }
 
 KorvanVfsMimeInfo* MimeTypes::for_file(const char* path, const char* name) {
-  if (const char* type = type_of_name(name))
-    return named(type);
+  if (const Types types = types_of_name(name); !types.empty())
+    return named(types.size() == 1 ? types.front() : type_among(types, path));
   const OptionalText type = type_of_content(path);
   return named(type ? type->c_str() : made_up_type(name).c_str());
 }
@@ -133,33 +145,34 @@ KorvanVfsMimeInfo* MimeTypes::for_extension(const char* suffix) {
     return known->second;
   lock.unlock();
 
-  const char* type = type_of_suffix(suffix);
-  if (!type)
+  const Types types = types_of_suffix(suffix);
+  if (types.empty())
     return nullptr;
-  KorvanVfsMimeInfo* info = named(type);
+  KorvanVfsMimeInfo* info = named(types.front());
   lock.lock();
   by_extension_.emplace(suffix, info);
   return info;
 }
 
-const char* MimeTypes::type_of_name(const char* name) const {
-  if (const char* type =
-          first_answer([&](auto& provider) { return provider.lookup_literal(name); }))
-    return type;
-  if (const char* type = type_of_suffix(name))
-    return type;
-  return first_answer([&](auto& provider) { return provider.lookup_glob(name); });
+MimeTypes::Types MimeTypes::types_of_name(const char* name) const {
+  if (Types types = first_types([&](auto& provider) { return provider.lookup_literal(name); });
+      !types.empty())
+    return types;
+  if (Types types = types_of_suffix(name); !types.empty())
+    return types;
+  return first_types([&](auto& provider) { return provider.lookup_glob(name); });
 }
 
 // From left to right, so that ".tar.gz" is found before ".gz".
-const char* MimeTypes::type_of_suffix(const char* name) const {
+MimeTypes::Types MimeTypes::types_of_suffix(const char* name) const {
   const char* stops = stop_characters_.c_str();
   for (const char* suffix = strpbrk(name, stops); suffix; suffix = strpbrk(suffix + 1, stops))
     for (const bool ignore_case : {false, true})
-      if (const char* type = first_answer(
-              [&](auto& provider) { return provider.lookup_suffix(suffix, ignore_case); }))
-        return type;
-  return nullptr;
+      if (Types types = first_types(
+              [&](auto& provider) { return provider.lookup_suffix(suffix, ignore_case); });
+          !types.empty())
+        return types;
+  return {};
 }
 
 const char* MimeTypes::type_of_data(std::string_view data) const {
@@ -183,14 +196,70 @@ OptionalText MimeTypes::type_of_content(const char* path) const {
   if (OptionalText type = declared_type(file))
     return type;
 
-  struct stat status {};
-  if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
-  // Files of the kernel claim to be empty, and reading one may take away what it holds.
-  const OptionalText head = read_all(file.get(), std::min<size_t>(status.st_size, bytes_to_sniff_));
+  const OptionalText head = head_of(file.get());
   if (const char* type = head ? type_of_data(*head) : nullptr)
     return type;
-  if (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+  struct stat status {};
+  if (head && fstat(file.get(), &status) == 0 && (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)))
     return "application/x-executable";
   return std::nullopt;
+}
+
+// Only a regular file is read, since a FIFO would wait.
+OptionalText MimeTypes::head_of(int file) const {
+  struct stat status {};
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  // Files of the kernel claim to be empty, and reading one may take away what it holds.
+  return read_all(file, std::min<size_t>(status.st_size, bytes_to_sniff_));
+}
+
+// Where the lines of one pattern give several types, the content chooses, as the shared database
+// lays down: the type whose magic matches, or that is a kind of the type that matches; for text,
+// the first type that is text. Where it cannot choose, the first line has it.
+const char* MimeTypes::type_among(const Types& types, const char* path) const {
+  const Descriptor file = open_regular_file(path);
+  const OptionalText head = file ? head_of(file.get()) : std::nullopt;
+  if (!head || head->empty())
+    return types.front();
+
+  const auto kind_of = [&](const char* found) -> const char* {
+    const auto type =
+        std::ranges::find_if(types, [&](const char* type) { return is_a(type, found); });
+    return type == types.end() ? nullptr : *type;
+  };
+  KorvanVfsMimeProvider::MagicMatch best;
+  for (const auto& provider : providers_) {
+    const auto match = provider->lookup_data_among(
+        *head, [&](const char* found) { return kind_of(found) != nullptr; });
+    if (match.type && (!best.type || match.priority > best.priority))
+      best = match;
+  }
+  if (best.type)
+    return kind_of(best.type);
+  const char* text = korvan_vfs_mime_looks_like_text(head->data(), head->size())
+                         ? kind_of(plain_text_type)
+                         : nullptr;
+  return text ? text : types.front();
+}
+
+// Parents of parents count, and a cycle in the database ends the search.
+bool MimeTypes::is_a(const char* type, const char* ancestor) const {
+  const std::string_view sought = canonical(ancestor);
+  std::vector<std::string_view> seen;
+  std::vector<const char*> unvisited{type};
+  std::array<const char*, max_parents> parents{};
+  while (!unvisited.empty()) {
+    const char* next = canonical(unvisited.back());
+    unvisited.pop_back();
+    if (sought == next)
+      return true;
+    if (std::ranges::count(seen, next) > 0)
+      continue;
+    seen.emplace_back(next);
+    for (const auto& provider : providers_)
+      for (const char* parent : std::span(parents).first(provider->get_parents(next, parents)))
+        unvisited.push_back(parent);
+  }
+  return false;
 }

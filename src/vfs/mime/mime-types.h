@@ -25,12 +25,20 @@ public:
   void forget_icon_names();
 
 private:
+  using Types = KorvanVfsMimeProvider::Types;
+
   // The providers never change, so only the two tables need the lock.
   const char* first_answer(const auto& question) const;
-  const char* type_of_name(const char* name) const;
-  const char* type_of_suffix(const char* name) const;
+  Types first_types(const auto& question) const;
+  Types types_of_name(const char* name) const;
+  Types types_of_suffix(const char* name) const;
   const char* type_of_data(std::string_view data) const;
   OptionalText type_of_content(const char* path) const;
+  OptionalText head_of(int file) const;
+
+  const char* type_among(const Types& types, const char* path) const;
+  const char* canonical(const char* type) const;
+  bool is_a(const char* type, const char* ancestor) const;
 
   KorvanVfsMimeInfo* for_extension(const char* suffix);
   KorvanVfsMimeInfo* named_or_unknown(const char* type) { return type ? named(type) : unknown_; }

@@ -5,6 +5,10 @@
 
 namespace {
 
+Strings names_of(const KorvanVfsMimeProvider::Types& types) {
+  return {types.begin(), types.end()};
+}
+
 // Everything is appended behind the header, and tells its offset.
 class CacheBuilder {
 public:
@@ -80,12 +84,12 @@ TEST(CacheReader, AnswersByName) {
   EXPECT_STREQ(cache->lookup_alias("o/a"), "n/a");
   EXPECT_STREQ(cache->lookup_alias("o/c"), "n/c");
   EXPECT_STREQ(cache->lookup_alias("o/d"), nullptr);
-  EXPECT_STREQ(cache->lookup_literal("core"), "a/core");
-  EXPECT_STREQ(cache->lookup_suffix(".t.gz", false), "a/tarball");
-  EXPECT_STREQ(cache->lookup_suffix(".GZ", true), "a/gzip");
+  EXPECT_THAT(names_of(cache->lookup_literal("core")), ElementsAre("a/core"));
+  EXPECT_THAT(names_of(cache->lookup_suffix(".t.gz", false)), ElementsAre("a/tarball"));
+  EXPECT_THAT(names_of(cache->lookup_suffix(".GZ", true)), ElementsAre("a/gzip"));
   for (const char* suffix : {".GZ", ".g", ".gzz"})
-    EXPECT_STREQ(cache->lookup_suffix(suffix, false), nullptr);
-  EXPECT_STREQ(cache->lookup_glob("x~"), "a/backup");
+    EXPECT_THAT(names_of(cache->lookup_suffix(suffix, false)), IsEmpty());
+  EXPECT_THAT(names_of(cache->lookup_glob("x~")), ElementsAre("a/backup"));
   EXPECT_EQ(cache->get_stop_characters(), ".");
 
   const char* parents[2];

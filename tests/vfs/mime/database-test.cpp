@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -15,6 +16,18 @@ using namespace std::string_literals;
 
 std::string name_of(const Ref<KorvanVfsMimeInfo>& info) {
   return korvan_vfs_mime_info_get_name(info);
+}
+
+// Wherever the system has fonts of that kind.
+Strings fonts_on_the_system(const char* extension) {
+  constexpr const char* folder = "/usr/share/fonts";
+  Strings fonts;
+  if (!std::filesystem::is_directory(folder))
+    return fonts;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().extension() == "."s + extension)
+      fonts.push_back(entry.path());
+  return fonts;
 }
 
 // Over the system's own database.
@@ -114,6 +127,37 @@ TEST_F(MimeDatabase, LooksIntoAFileOnlyWhenItsNameSaysNothing) {
   EXPECT_EQ(type_of_file(in_home("paper"), true), "application/octet-stream");
   EXPECT_EQ(type_of_file("/a.tar.gz", true), "application/gzip");
   EXPECT_EQ(type_of_file("/Makefile", true), "text/x-makefile");
+}
+
+// "*.otf", "*.dot" and "*.key" each have lines for two types of one weight.
+TEST_F(MimeDatabase, LetsTheContentChooseAmongTheTypesOfOnePattern) {
+  const std::string zip = "PK\3\4"s + std::string(26, '\0') + "mimetype";
+  const std::string ole = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"s + std::string(24, '\0');
+  const std::tuple<const char*, std::string, const char*> cases[] = {
+      {"font.otf", "OTTO\0\x0a\0\x80"s, "font/otf"},
+      {"formula.otf", zip + "application/vnd.oasis.opendocument.formula-template",
+       "application/vnd.oasis.opendocument.formula-template"},
+      {"any.otf", "\1\2\3\4", "application/vnd.oasis.opendocument.formula-template"},
+      {"words.otf", "plain words\n", "application/vnd.oasis.opendocument.formula-template"},
+      {"graph.dot", "digraph G { a -> b }\n", "text/vnd.graphviz"},
+      {"letter.dot", ole, "application/msword-template"},
+      {"public.key", "-----BEGIN PGP PUBLIC KEY BLOCK-----\n", "application/pgp-keys"},
+      {"notes.key", "plain words\n", "application/pgp-keys"},
+      {"slides.key", zip, "application/vnd.apple.keynote"},
+      {"empty.key", "", "application/vnd.apple.keynote"},
+      {"any.gpg", "plain words\n", "application/pgp-encrypted"},
+  };
+  for (const auto& [name, content, type] : cases) {
+    EXPECT_EQ(type_of_file(make_file(name, content)), type) << name;
+    // Quick records never look into the file.
+    EXPECT_EQ(type_of_file(in_home(name), true), type_of_name(name)) << name;
+  }
+  ASSERT_EQ(mkfifo(in_home("pipe.otf").c_str(), 0600), 0);
+  EXPECT_EQ(type_of_file(in_home("pipe.otf")),
+            "application/vnd.oasis.opendocument.formula-template");
+
+  for (const std::string& font : fonts_on_the_system("otf"))
+    EXPECT_EQ(type_of_file(font), "font/otf") << font;
 }
 
 TEST_F(MimeDatabase, BelievesTheTypeAttribute) {

@@ -3,6 +3,10 @@
 
 namespace {
 
+Strings names_of(const KorvanVfsMimeProvider::Types& types) {
+  return {types.begin(), types.end()};
+}
+
 using namespace std::string_literals;
 
 const std::string magic_header = "MIME-Magic\0\n"s;
@@ -23,15 +27,15 @@ TEST(TextReader, SortsPatternsIntoLiteralsSuffixesAndGlobs) {
       {.globs =
            "# a/comment:*.txt\n:*.txt\nno colon\na/empty:\n  a/first:*.txt\r\na/second:*.txt\n"
            "a/make:makefile\na/other:makefile\na/tar:*.tar.*\na/man:*.[1-9]\na/readme:readme*"});
-  EXPECT_STREQ(reader->lookup_suffix(".txt", false), "a/first");
-  EXPECT_STREQ(reader->lookup_suffix(".TXT", false), nullptr);
-  EXPECT_STREQ(reader->lookup_suffix(".TXT", true), "a/first");
-  EXPECT_STREQ(reader->lookup_suffix(".tx", true), nullptr);
-  EXPECT_STREQ(reader->lookup_literal("Makefile"), "a/make");
-  EXPECT_STREQ(reader->lookup_glob("x.tar.3"), "a/tar");
-  EXPECT_STREQ(reader->lookup_glob("ls.1"), "a/man");
-  EXPECT_STREQ(reader->lookup_glob("README.first"), "a/readme");
-  EXPECT_STREQ(reader->lookup_glob("x.txt"), nullptr);
+  EXPECT_THAT(names_of(reader->lookup_suffix(".txt", false)), ElementsAre("a/first", "a/second"));
+  EXPECT_THAT(names_of(reader->lookup_suffix(".TXT", false)), IsEmpty());
+  EXPECT_THAT(names_of(reader->lookup_suffix(".TXT", true)), ElementsAre("a/first", "a/second"));
+  EXPECT_THAT(names_of(reader->lookup_suffix(".tx", true)), IsEmpty());
+  EXPECT_THAT(names_of(reader->lookup_literal("Makefile")), ElementsAre("a/make", "a/other"));
+  EXPECT_THAT(names_of(reader->lookup_glob("x.tar.3")), ElementsAre("a/tar"));
+  EXPECT_THAT(names_of(reader->lookup_glob("ls.1")), ElementsAre("a/man"));
+  EXPECT_THAT(names_of(reader->lookup_glob("README.first")), ElementsAre("a/readme"));
+  EXPECT_THAT(names_of(reader->lookup_glob("x.txt")), IsEmpty());
 }
 
 TEST(TextReader, KnowsAliasesAndParents) {
