@@ -176,3 +176,5 @@ bool korvan_file_execute(KorvanFile* file, GdkScreen* screen, ListView<KorvanVfs
 bool korvan_file_launch(KorvanFile* file, gpointer parent, GError** error);
 // Emits "renamed" and "changed".
 bool korvan_file_rename(KorvanFile* file, const char* name, GError** error);
+// The same by the name on disk, byte for byte.
+bool korvan_file_rename_filename(KorvanFile* file, const char* filename, GError** error);

@@ -121,19 +121,36 @@ OptionalText korvan_vfs_info_get_metadata(const KorvanVfsInfo* info, KorvanVfsIn
              : _korvan_vfs_local_get_metadata(info->path, metadata, error);
 }
 
-Ref<KorvanVfsInfo> korvan_vfs_info_rename(const KorvanVfsInfo* info, const char* name,
-                                          GError** error) {
-  g_return_val_if_fail(info != nullptr, nullptr);
-  g_return_val_if_fail(g_utf8_validate(name, -1, nullptr), nullptr);
-  g_return_val_if_fail(error == nullptr || *error == nullptr, nullptr);
+namespace {
 
+bool may_take_name(const KorvanVfsInfo* info, const char* name, GError** error) {
   if (*name == '\0' || strchr(name, '/'))
     _korvan_vfs_set_error_invalid(error, _("Invalid file name"));
   else if (korvan_vfs_path_is_trash(info->path))
     _korvan_vfs_set_error_invalid(error, _("Only local files may be renamed"));
   else
-    return _korvan_vfs_local_rename(info, name, error);
-  return nullptr;
+    return true;
+  return false;
+}
+
+} // namespace
+
+Ref<KorvanVfsInfo> korvan_vfs_info_rename(const KorvanVfsInfo* info, const char* name,
+                                          GError** error) {
+  g_return_val_if_fail(info != nullptr, nullptr);
+  g_return_val_if_fail(g_utf8_validate(name, -1, nullptr), nullptr);
+  g_return_val_if_fail(error == nullptr || *error == nullptr, nullptr);
+  return may_take_name(info, name, error) ? _korvan_vfs_local_rename(info, name, error) : nullptr;
+}
+
+Ref<KorvanVfsInfo> korvan_vfs_info_rename_filename(const KorvanVfsInfo* info, const char* filename,
+                                                   GError** error) {
+  g_return_val_if_fail(info != nullptr, nullptr);
+  g_return_val_if_fail(filename != nullptr, nullptr);
+  g_return_val_if_fail(error == nullptr || *error == nullptr, nullptr);
+  return may_take_name(info, filename, error)
+             ? _korvan_vfs_local_rename_filename(info, filename, error)
+             : nullptr;
 }
 
 Ref<KorvanVfsInfo> korvan_vfs_info_set_custom_icon(const KorvanVfsInfo* info, const char* icon_name,

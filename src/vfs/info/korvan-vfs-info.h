@@ -86,6 +86,10 @@ OptionalText korvan_vfs_info_get_metadata(const KorvanVfsInfo* info, KorvanVfsIn
 // its file name and gets a new title. No other file is ever replaced.
 Ref<KorvanVfsInfo> korvan_vfs_info_rename(const KorvanVfsInfo* info, const char* name,
                                           GError** error);
+// Renames by the name on disk, byte for byte, which need not be text. A launcher is renamed as a
+// file, too.
+Ref<KorvanVfsInfo> korvan_vfs_info_rename_filename(const KorvanVfsInfo* info, const char* filename,
+                                                   GError** error);
 Ref<KorvanVfsInfo> korvan_vfs_info_set_custom_icon(const KorvanVfsInfo* info, const char* icon_name,
                                                    GError** error);
 

@@ -12,17 +12,13 @@
 
 namespace {
 
-// The new path, or null.
-Ref<KorvanVfsPath> rename_file(KorvanVfsPath* path, const char* name, GError** error) {
-  const Owned<char> encoded(g_filename_from_utf8(name, -1, nullptr, nullptr, error));
-  if (!encoded)
-    return nullptr;
+// The new path, or null. `filename` is the name on disk.
+Ref<KorvanVfsPath> rename_file(KorvanVfsPath* path, const char* filename, GError** error) {
   if (korvan_vfs_path_is_root(path)) {
     set_errno_error(error, EBUSY);
     return nullptr;
   }
-  Ref<KorvanVfsPath> target =
-      _korvan_vfs_path_child(korvan_vfs_path_get_parent(path), encoded.get());
+  Ref<KorvanVfsPath> target = _korvan_vfs_path_child(korvan_vfs_path_get_parent(path), filename);
   const std::string from = korvan_vfs_path_dup_string(path);
   const std::string to = korvan_vfs_path_dup_string(target);
   if (rename_without_replacing(from.c_str(), to.c_str()))
@@ -58,9 +54,24 @@ Ref<KorvanVfsInfo> _korvan_vfs_local_rename(const KorvanVfsInfo* info, const cha
     return _korvan_vfs_desktop_file_set_string(filename.c_str(), "Name", name, error) ? renamed
                                                                                       : nullptr;
   }
-  renamed->path = rename_file(info->path, name, error);
+  const Owned<char> filename(g_filename_from_utf8(name, -1, nullptr, nullptr, error));
+  if (!filename)
+    return nullptr;
+  renamed->path = rename_file(info->path, filename.get(), error);
   if (!renamed->path)
     return nullptr;
+  update_for_new_name(renamed);
+  return renamed;
+}
+
+Ref<KorvanVfsInfo> _korvan_vfs_local_rename_filename(const KorvanVfsInfo* info,
+                                                     const char* filename, GError** error) {
+  Ref<KorvanVfsInfo> renamed = korvan_vfs_info_copy(info);
+  renamed->path = rename_file(info->path, filename, error);
+  if (!renamed->path)
+    return nullptr;
+  _korvan_vfs_info_set_display_name(renamed,
+                                    korvan_vfs_path_dup_display_name(renamed->path).c_str());
   update_for_new_name(renamed);
   return renamed;
 }

@@ -10,6 +10,9 @@ Ref<KorvanVfsInfo> _korvan_vfs_local_get_info(KorvanVfsPath* path, const char* f
 // The record that replaces `info`, or null.
 Ref<KorvanVfsInfo> _korvan_vfs_local_rename(const KorvanVfsInfo* info, const char* name,
                                             GError** error);
+// The same by the name on disk, which need not be text.
+Ref<KorvanVfsInfo> _korvan_vfs_local_rename_filename(const KorvanVfsInfo* info,
+                                                     const char* filename, GError** error);
 
 OptionalText _korvan_vfs_local_get_metadata(KorvanVfsPath* path, KorvanVfsInfoMetadata metadata,
                                             GError** error);

@@ -8,6 +8,8 @@
 struct KorvanRenamerPair {
   Ref<KorvanFile> file;
   std::string name;
+  // The name on disk, byte for byte, where it is known; otherwise it is made from `name`.
+  OptionalText filename = {};
 };
 GType korvan_renamer_pair_get_type();
 

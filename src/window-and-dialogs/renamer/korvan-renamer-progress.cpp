@@ -4,6 +4,8 @@
 #include "widgets/kit/forms.h"
 #include "widgets/kit/messages.h"
 
+#include <algorithm>
+
 namespace {
 
 // Painting the bar takes far longer than renaming a file.
@@ -11,6 +13,83 @@ constexpr gint64 repaint_microseconds = 40'000;
 
 constexpr int response_revert = GTK_RESPONSE_REJECT;
 constexpr int response_skip = GTK_RESPONSE_ACCEPT;
+
+constexpr std::string_view replacement_character = "\uFFFD";
+
+// The bytes of the name on disk that each character of its display name stands for: a character
+// for a valid one, and U+FFFD for any other byte.
+std::vector<std::string_view> shown_characters(std::string_view filename) {
+  std::vector<std::string_view> characters;
+  for (std::string_view rest = filename; !rest.empty();) {
+    const char* end = nullptr;
+    g_utf8_validate(rest.data(), std::ssize(rest), &end);
+    const size_t length = end == rest.data() ? 1 : g_utf8_next_char(rest.data()) - rest.data();
+    characters.push_back(rest.substr(0, length));
+    rest.remove_prefix(length);
+  }
+  return characters;
+}
+
+std::string_view shown_as(std::string_view bytes) {
+  return g_utf8_validate(bytes.data(), std::ssize(bytes), nullptr) ? bytes : replacement_character;
+}
+
+std::vector<std::string_view> characters_of(const char* name) {
+  std::vector<std::string_view> characters;
+  for (const char* character = name; *character; character = g_utf8_next_char(character))
+    characters.emplace_back(character, g_utf8_next_char(character) - character);
+  return characters;
+}
+
+// A renamer works on the display name, where U+FFFD stands for every byte that is not UTF-8. Where
+// the new name holds as many of them as the old one, they stand for the same bytes in the same
+// order; otherwise only those at either end that the renamer left alone do. Null where the new
+// name cannot be written.
+OptionalText filename_for(std::string_view filename, std::string_view shown, const char* name) {
+  const std::vector<std::string_view> old_characters = shown_characters(filename);
+  std::string old_shown;
+  std::vector<std::string_view> replaced;
+  for (const std::string_view character : old_characters) {
+    old_shown += shown_as(character);
+    if (shown_as(character) == replacement_character)
+      replaced.push_back(character);
+  }
+  const std::vector<std::string_view> new_characters = characters_of(name);
+  if (old_shown != shown)
+    return take_optional_text(g_filename_from_utf8(name, -1, nullptr, nullptr, nullptr));
+
+  std::vector<std::string_view> kept(new_characters.size());
+  if (std::ranges::count(new_characters, replacement_character) == std::ssize(replaced)) {
+    auto next = replaced.begin();
+    for (size_t i = 0; i < new_characters.size(); ++i)
+      if (new_characters[i] == replacement_character)
+        kept[i] = *next++;
+  } else {
+    const size_t shorter = std::min(old_characters.size(), new_characters.size());
+    for (size_t i = 0; i < shorter && new_characters[i] == shown_as(old_characters[i]); ++i)
+      kept[i] = old_characters[i];
+    for (size_t i = 1; i <= shorter && kept[new_characters.size() - i].empty() &&
+                       new_characters[new_characters.size() - i] ==
+                           shown_as(old_characters[old_characters.size() - i]);
+         ++i)
+      kept[new_characters.size() - i] = old_characters[old_characters.size() - i];
+  }
+
+  std::string result;
+  for (size_t i = 0; i < new_characters.size(); ++i) {
+    if (!kept[i].empty()) {
+      result += kept[i];
+      continue;
+    }
+    const std::string character(new_characters[i]);
+    const OptionalText written =
+        take_optional_text(g_filename_from_utf8(character.c_str(), -1, nullptr, nullptr, nullptr));
+    if (!written)
+      return std::nullopt;
+    result += *written;
+  }
+  return result;
+}
 
 } // namespace
 
@@ -58,10 +137,29 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     // Only the full record knows a launcher's title, which is what a rename overwrites.
     korvan_file_ensure_info(pair.file);
     std::string old_name = korvan_file_get_display_name(pair.file);
-    if (Error error; korvan_file_rename(pair.file, pair.name.c_str(), error.out()))
-      undo.push_front({std::move(pair.file), std::move(old_name)});
+    const OptionalText old_filename = filename_of(pair.file);
+    if (Error error; rename(pair, old_name, old_filename, error.out()))
+      undo.push_front({std::move(pair.file), std::move(old_name), old_filename});
     else
       carry_on(ask_about_failure(old_name, pair.name, error));
+  }
+
+  // A launcher's title is its name, and any other file is renamed by its name on disk.
+  static OptionalText filename_of(KorvanFile* file) {
+    if (korvan_file_is_desktop_file(file))
+      return std::nullopt;
+    return korvan_vfs_path_get_name(korvan_file_get_path(file));
+  }
+
+  static bool rename(const KorvanRenamerPair& pair, const std::string& old_name,
+                     const OptionalText& old_filename, GError** error) {
+    if (!old_filename)
+      return korvan_file_rename(pair.file, pair.name.c_str(), error);
+    const OptionalText filename =
+        pair.filename ? pair.filename : filename_for(*old_filename, old_name, pair.name.c_str());
+    if (filename)
+      return korvan_file_rename_filename(pair.file, filename->c_str(), error);
+    return korvan_file_rename(pair.file, pair.name.c_str(), error);
   }
 
   void show_progress() {

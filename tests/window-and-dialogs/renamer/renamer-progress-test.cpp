@@ -53,4 +53,27 @@ TEST_F(RenamerProgress, RevertsALaunchersTitle) {
   EXPECT_EQ(content_of("in/a.desktop"), entry);
 }
 
+// "café" in Latin-1 is not UTF-8, so its display name ends in U+FFFD.
+TEST_F(RenamerProgress, RenamesAndRevertsByTheNameOnDisk) {
+  const std::string latin = "caf\xe9";
+  const Ref<KorvanFile> file = listed_file(make_file("in/" + latin + ".TXT", "x"));
+  korvan_file_ensure_info(file);
+  ASSERT_STREQ(korvan_file_get_display_name(file), "caf\uFFFD.TXT");
+  const auto rename = [&](const char* name, const char* button) {
+    RenamerPairs pairs{{file, name}, {listed_file("in/3"), "taken"}};
+    const DialogAnswer answer([button](GtkDialog* dialog) { push(control(dialog, button)); });
+    korvan_renamer_progress_run(progress, pairs);
+  };
+
+  // As Uppercase makes them, of the whole name and of the suffix.
+  rename("CAF\uFFFD.TXT", "Skip This File");
+  EXPECT_THAT(names_in("in"), Contains("CAF\xe9.TXT"));
+  rename("CAF\uFFFD.txt", "Revert Changes");
+  EXPECT_THAT(names_in("in"), Contains("CAF\xe9.TXT"));
+  rename("caf\uFFFD.txt", "Skip This File");
+  EXPECT_THAT(names_in("in"), Contains(latin + ".txt"));
+  rename("caf\uFFFD\u00e9.txt", "Revert Changes");
+  EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", latin + ".txt", "taken"));
+}
+
 } // namespace

@@ -153,10 +153,9 @@ void korvan_file_unwatch(KorvanFile* file) {
     file->state->watch.reset();
 }
 
-bool korvan_file_rename(KorvanFile* file, const char* name, GError** error) {
-  g_return_val_if_fail(KORVAN_IS_FILE(file), false);
-  const Ref<KorvanFile> alive = share(file);
-  Ref<KorvanVfsInfo> renamed = korvan_vfs_info_rename(korvan_file_ensure_info(file), name, error);
+namespace {
+
+bool take_new_name(KorvanFile* file, Ref<KorvanVfsInfo> renamed) {
   if (!renamed)
     return false;
 
@@ -175,4 +174,19 @@ bool korvan_file_rename(KorvanFile* file, const char* name, GError** error) {
   korvanx_file_info_renamed(KORVANX_FILE_INFO(file));
   korvan_file_changed(file);
   return true;
+}
+
+} // namespace
+
+bool korvan_file_rename(KorvanFile* file, const char* name, GError** error) {
+  g_return_val_if_fail(KORVAN_IS_FILE(file), false);
+  const Ref<KorvanFile> alive = share(file);
+  return take_new_name(file, korvan_vfs_info_rename(korvan_file_ensure_info(file), name, error));
+}
+
+bool korvan_file_rename_filename(KorvanFile* file, const char* filename, GError** error) {
+  g_return_val_if_fail(KORVAN_IS_FILE(file), false);
+  const Ref<KorvanFile> alive = share(file);
+  return take_new_name(
+      file, korvan_vfs_info_rename_filename(korvan_file_ensure_info(file), filename, error));
 }
