@@ -220,6 +220,26 @@ TEST_F(Clipboard, MovedFilesTakeTheirEmblemsAndFolderSettingsAlong) {
             "emblem-important");
 }
 
+TEST_F(Clipboard, AFolderMovedOntoOneOfItsNameLeavesWhatWasThereItsEmblems) {
+  make_file("from/dir/new");
+  make_file("to/dir/old");
+  const auto emblems_of = [](const char* path) {
+    return korvan_file_get_emblem_names(file_at(in_home(path)).get());
+  };
+  for (const auto& [path, emblem] : {std::pair{"from/dir/new", "emblem-new"},
+                                     {"from/dir", "emblem-web"},
+                                     {"to/dir/old", "emblem-important"},
+                                     {"to/dir", "emblem-favorite"}})
+    korvan_file_set_emblem_names(file_at(in_home(path)).get(), {emblem});
+  korvan_clipboard_manager_cut_files(manager, files_at({in_home("from/dir")}));
+  paste("to");
+
+  ASSERT_THAT(names_in("to/dir"), ElementsAre("new", "old"));
+  EXPECT_THAT(emblems_of("to/dir/new"), ElementsAre("emblem-new"));
+  EXPECT_THAT(emblems_of("to/dir/old"), ElementsAre("emblem-important"));
+  EXPECT_THAT(emblems_of("to/dir"), ElementsAre("emblem-favorite"));
+}
+
 TEST_F(Application, TheDropMenuOffersOnlyTheGivenActions) {
   GtkWidget* widget = GTK_WIDGET(open_window("work"));
   const auto paths = korvan_file_list_to_path_list(files_at({make_file("file")}));
