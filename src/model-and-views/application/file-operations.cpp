@@ -61,14 +61,22 @@ bool is_folder(KorvanVfsPath* path) {
   return info && info->type == KORVAN_VFS_FILE_TYPE_DIRECTORY;
 }
 
+// Of a pair that a move job is given, as it was before the job.
+struct Arrival {
+  bool folder;
+  bool onto_folder;
+};
+
 // A folder that moves onto one that was there merges with it: that folder keeps its own emblems
 // and settings, and of what is inside it, what came over brings its own. So does a folder that
 // could only move in part.
-void carry_metadata(KorvanVfsPath* source, KorvanVfsPath* target, bool onto_folder) {
+void carry_metadata(KorvanVfsPath* source, KorvanVfsPath* target, Arrival arrival) {
   if (!korvan_vfs_path_is_local(target))
     return;
-  if (!onto_folder && !exists(source) && exists(target))
-    korvan_file_move_metadata(source, target);
+  if (!arrival.onto_folder && !exists(source) && exists(target))
+    korvan_file_move_metadata(source, target, arrival.folder);
+  else if (!arrival.folder)
+    return;
   else if (korvan_vfs_path_is_local(source))
     korvan_file_merge_metadata(source, target, [&](std::string_view below) {
       return !below.empty() && !exists(_korvan_vfs_path_new_relative(source, below).get()) &&
@@ -79,20 +87,19 @@ void carry_metadata(KorvanVfsPath* source, KorvanVfsPath* target, bool onto_fold
 // A file that has arrived takes its emblems and folder settings along. The trash chooses names of
 // its own, so what goes there leaves them behind.
 Ref<KorvanVfsJob> move_files(Paths sources, Paths targets, GError** error) {
-  // Asked before the job can change the answer.
-  std::vector<bool> onto_folder;
-  for (KorvanVfsPath* target : targets)
-    onto_folder.push_back(is_folder(target));
+  std::vector<Arrival> arrivals;
+  for (auto source = sources.begin(), target = targets.begin();
+       source != sources.end() && target != targets.end(); ++source, ++target)
+    arrivals.push_back({.folder = is_folder(*source), .onto_folder = is_folder(*target)});
   Ref<KorvanVfsJob> job = korvan_vfs_move_files(sources, targets, error);
   if (job)
     on_signal(job, "finished",
               [sources = RefList<KorvanVfsPath>(sources), targets = RefList<KorvanVfsPath>(targets),
-               onto_folder = std::move(onto_folder)] {
+               arrivals = std::move(arrivals)] {
+                auto source = sources.begin();
                 auto target = targets.begin();
-                auto merges = onto_folder.begin();
-                for (KorvanVfsPath* source : sources)
-                  if (target != targets.end())
-                    carry_metadata(source, *target++, *merges++);
+                for (const Arrival& arrival : arrivals)
+                  carry_metadata(*source++, *target++, arrival);
               });
   return job;
 }

@@ -213,11 +213,15 @@ TEST_F(Clipboard, MovedFilesTakeTheirEmblemsAndFolderSettingsAlong) {
   EXPECT_THAT(emblems_of("from/file"), IsEmpty());
 
   // What a file is called on the disk is what the metafile knows it by, after a restart too.
+  const auto stored_emblems = [](const char* path) {
+    const Ref<KorvanVfsPath> renamed = korvan_vfs_path_new(in_home(path).c_str(), nullptr);
+    return korvan_metafile_fetch(korvan_metafile_get_default().get(), renamed,
+                                 KORVAN_METAFILE_KEY_EMBLEMS, "");
+  };
   ASSERT_TRUE(korvan_file_rename(file_at(in_home("to/file")).get(), "renamed", nullptr));
-  const Ref<KorvanVfsPath> renamed = korvan_vfs_path_new(in_home("to/renamed").c_str(), nullptr);
-  EXPECT_EQ(korvan_metafile_fetch(korvan_metafile_get_default().get(), renamed,
-                                  KORVAN_METAFILE_KEY_EMBLEMS, ""),
-            "emblem-important");
+  EXPECT_EQ(stored_emblems("to/renamed"), "emblem-important");
+  ASSERT_TRUE(korvan_file_rename(file_at(in_home("to/dir")).get(), "folder", nullptr));
+  EXPECT_EQ(stored_emblems("to/folder/inner"), "emblem-new");
 }
 
 TEST_F(Clipboard, AFolderMovedOntoOneOfItsNameLeavesWhatWasThereItsEmblems) {

@@ -89,8 +89,8 @@ void reread_emblems(KorvanVfsPath* path) {
 
 } // namespace
 
-void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to) {
-  korvan_metafile_move(korvan_metafile_get_default().get(), from, to);
+void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to, bool folder) {
+  korvan_metafile_move(korvan_metafile_get_default().get(), from, to, folder);
   reread_emblems(to);
 }
 
