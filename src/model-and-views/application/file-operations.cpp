@@ -47,23 +47,60 @@ JobStarter into_folder(PairOperation operation, Paths sources, KorvanVfsPath* fo
   };
 }
 
+// From the disk, since a path that a listing made would answer from its type hint.
+Ref<KorvanVfsInfo> look_at(KorvanVfsPath* path) {
+  return korvan_vfs_info_new_for_path_unhinted(path, nullptr);
+}
+
 bool exists(KorvanVfsPath* path) {
-  return korvan_vfs_info_new_for_path_quick(path, nullptr) != nullptr;
+  return look_at(path) != nullptr;
+}
+
+bool is_folder(KorvanVfsPath* path) {
+  const Ref<KorvanVfsInfo> info = look_at(path);
+  return info && info->type == KORVAN_VFS_FILE_TYPE_DIRECTORY;
+}
+
+// Of a pair that a move job is given, as it was before the job.
+struct Arrival {
+  bool folder;
+  bool onto_folder;
+};
+
+// A folder that moves onto one that was there merges with it: that folder keeps its own emblems
+// and settings, and of what is inside it, what came over brings its own. So does a folder that
+// could only move in part.
+void carry_metadata(KorvanVfsPath* source, KorvanVfsPath* target, Arrival arrival) {
+  if (!korvan_vfs_path_is_local(target))
+    return;
+  if (!arrival.onto_folder && !exists(source) && exists(target))
+    korvan_file_move_metadata(source, target, arrival.folder);
+  else if (!arrival.folder)
+    return;
+  else if (korvan_vfs_path_is_local(source))
+    korvan_file_merge_metadata(source, target, [&](std::string_view below) {
+      return !below.empty() && !exists(_korvan_vfs_path_new_relative(source, below).get()) &&
+             exists(_korvan_vfs_path_new_relative(target, below).get());
+    });
 }
 
 // A file that has arrived takes its emblems and folder settings along. The trash chooses names of
 // its own, so what goes there leaves them behind.
 Ref<KorvanVfsJob> move_files(Paths sources, Paths targets, GError** error) {
+  std::vector<Arrival> arrivals;
+  for (auto source = sources.begin(), target = targets.begin();
+       source != sources.end() && target != targets.end(); ++source, ++target)
+    arrivals.push_back({.folder = is_folder(*source), .onto_folder = is_folder(*target)});
   Ref<KorvanVfsJob> job = korvan_vfs_move_files(sources, targets, error);
   if (job)
-    on_signal(
-        job, "finished",
-        [sources = RefList<KorvanVfsPath>(sources), targets = RefList<KorvanVfsPath>(targets)] {
-          for (auto source = sources.begin(), target = targets.begin();
-               source != sources.end() && target != targets.end(); ++source, ++target)
-            if (korvan_vfs_path_is_local(*target) && !exists(*source) && exists(*target))
-              korvan_file_move_metadata(*source, *target);
-        });
+    on_signal(job, "finished",
+              [sources = RefList<KorvanVfsPath>(sources), targets = RefList<KorvanVfsPath>(targets),
+               arrivals = std::move(arrivals)] {
+                auto source = sources.begin();
+                auto target = targets.begin();
+                for (const Arrival& arrival : arrivals)
+                  carry_metadata(*source++, *target++, arrival);
+              });
   return job;
 }
 

@@ -152,8 +152,13 @@ std::string korvan_file_get_metadata(KorvanFile* file, KorvanMetafileKey key,
 void korvan_file_set_metadata(KorvanFile* file, KorvanMetafileKey key, const char* value,
                               const char* default_value, KorvanMetafileScope scope);
 
-// After a move: the emblems and folder settings of the source, and of all below it, go along.
-void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to);
+// After a move: the emblems and folder settings of the source, and of a folder all below it, go
+// along.
+void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to, bool folder);
+// After a folder has merged into one that was there: only what `moved` names goes along (see
+// korvan_metafile_merge).
+void korvan_file_merge_metadata(KorvanVfsPath* from, KorvanVfsPath* to,
+                                const std::function<bool(std::string_view below)>& moved);
 
 // The automatic emblems, then the user's. Only the user's are stored.
 Strings korvan_file_get_emblem_names(KorvanFile* file);

@@ -50,6 +50,14 @@ std::string record_name(KorvanVfsPath* path, KorvanMetafileScope scope) {
          suffix_of(scope);
 }
 
+// The path that a record's name stands for, without the scope.
+std::string_view without_scope(std::string_view name) {
+  for (const auto scope : {KORVAN_METAFILE_SCOPE_CHILDREN, KORVAN_METAFILE_SCOPE_DESCENDANTS})
+    if (const std::string_view suffix = suffix_of(scope); name.ends_with(suffix))
+      return name.substr(0, name.size() - suffix.size());
+  return name;
+}
+
 // The database only reads through this pointer.
 TDB_DATA as_data(const std::string& bytes) {
   return {reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())), bytes.size()};
@@ -125,11 +133,20 @@ struct KorvanMetafile::State : StateOf<KorvanMetafile> {
       tdb_store(database.get(), as_data(name), as_data(record), TDB_REPLACE);
   }
 
-  // The names of the path's own records and of those of everything below it.
-  std::vector<std::string> names_under(const std::string& top) const {
+  // The names of the path's own records and, for a folder, of those of everything below it. Only a
+  // folder's take a walk through the whole database, which is slow.
+  std::vector<std::string> names_under(const std::string& top, bool folder = true) const {
     std::vector<std::string> names;
     if (!database)
       return names;
+    if (!folder) {
+      for (const auto scope : {KORVAN_METAFILE_SCOPE_PATH, KORVAN_METAFILE_SCOPE_CHILDREN,
+                               KORVAN_METAFILE_SCOPE_DESCENDANTS})
+        if (std::string name = top + suffix_of(scope);
+            can_hold(name) && tdb_exists(database.get(), as_data(name)))
+          names.push_back(std::move(name));
+      return names;
+    }
     struct Search {
       const std::string& top;
       std::vector<std::string>& names;
@@ -148,16 +165,27 @@ struct KorvanMetafile::State : StateOf<KorvanMetafile> {
   }
 
   // What the target had belonged to a file that the move has replaced.
-  void move(const std::string& from, const std::string& to) const {
-    for (const std::string& name : names_under(to))
+  void move(const std::string& from, const std::string& to, bool folder) const {
+    for (const std::string& name : names_under(to, folder))
       tdb_delete(database.get(), as_data(name));
-    for (const std::string& name : names_under(from)) {
-      const std::string record = read_record(name);
-      const std::string moved = to + name.substr(from.size());
-      tdb_delete(database.get(), as_data(name));
-      if (!record.empty() && can_hold(moved))
-        tdb_store(database.get(), as_data(moved), as_data(record), TDB_REPLACE);
-    }
+    for (const std::string& name : names_under(from, folder))
+      carry(name, from, to);
+  }
+
+  void merge(const std::string& from, const std::string& to,
+             const std::function<bool(std::string_view below)>& moved) const {
+    for (const std::string& name : names_under(from))
+      if (moved(without_scope(std::string_view(name).substr(from.size()))))
+        carry(name, from, to);
+  }
+
+  // The record of a path below `from` goes to the same place below `to`.
+  void carry(const std::string& name, const std::string& from, const std::string& to) const {
+    const std::string record = read_record(name);
+    const std::string moved = to + name.substr(from.size());
+    tdb_delete(database.get(), as_data(name));
+    if (!record.empty() && can_hold(moved))
+      tdb_store(database.get(), as_data(moved), as_data(record), TDB_REPLACE);
   }
 
   Owned<tdb_context> database = open_database();
@@ -190,9 +218,18 @@ void korvan_metafile_store(KorvanMetafile* metafile, KorvanVfsPath* path, Korvan
       metafile->state->store(record_name(path, each), key, stored);
 }
 
-void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to) {
+void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to,
+                          bool folder) {
   g_return_if_fail(KORVAN_IS_METAFILE(metafile));
   if (!korvan_vfs_path_equal(from, to))
     metafile->state->move(record_name(from, KORVAN_METAFILE_SCOPE_PATH),
-                          record_name(to, KORVAN_METAFILE_SCOPE_PATH));
+                          record_name(to, KORVAN_METAFILE_SCOPE_PATH), folder);
+}
+
+void korvan_metafile_merge(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to,
+                           const std::function<bool(std::string_view below)>& moved) {
+  g_return_if_fail(KORVAN_IS_METAFILE(metafile));
+  if (!korvan_vfs_path_equal(from, to))
+    metafile->state->merge(record_name(from, KORVAN_METAFILE_SCOPE_PATH),
+                           record_name(to, KORVAN_METAFILE_SCOPE_PATH), moved);
 }

@@ -5,7 +5,9 @@
 #include "base/object.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Stored in the database as one byte.
 enum KorvanMetafileKey {
@@ -42,5 +44,12 @@ void korvan_metafile_store(KorvanMetafile* metafile, KorvanVfsPath* path, Korvan
                            const char* value, const char* default_value, KorvanMetafileScope scope);
 
 // Gives the target, and everything below it, what the source and everything below it had, as a
-// file that moves takes its emblems and its folder settings along.
-void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to);
+// file that moves takes its emblems and its folder settings along. Only for a folder is there more
+// than the path's own records to look for.
+void korvan_metafile_move(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to,
+                          bool folder);
+// After a folder has merged into one that was there: the records of the paths below the source for
+// which `moved` holds (given as what follows the source, such as "/a/b", or "" for the source
+// itself) go to the same places below the target, and the target keeps all its other records.
+void korvan_metafile_merge(KorvanMetafile* metafile, KorvanVfsPath* from, KorvanVfsPath* to,
+                           const std::function<bool(std::string_view below)>& moved);

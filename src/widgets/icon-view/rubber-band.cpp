@@ -15,7 +15,10 @@ GdkRectangle painted_rectangle(Point start, Point end) {
 
 void RubberBand::start(Point point) {
   stop();
-  ++number_;
+  ItemList& items = view_.items();
+  for (const int index : items.indices())
+    items[index].selected_before_band = items[index].selected;
+  selection_changes_ = items.selection_changes();
   start_ = end_ = point;
   choose_colors();
   gtk_grab_add(view_.widget());
@@ -54,8 +57,13 @@ void RubberBand::update() {
   const Point old_end = std::exchange(end_, {std::max(pointer.x, 0), std::max(pointer.y, 0)});
   invalidate_change(old_end);
 
-  const bool everything = std::exchange(items_moved_, false);
-  if (select_within(everything ? view_.items().indices() : items_affected(old_end)))
+  // Whatever else has changed the selection meanwhile may be anywhere.
+  const bool everything =
+      std::exchange(items_moved_, false) || view_.items().selection_changes() != selection_changes_;
+  const bool changed =
+      select_within(everything ? view_.items().indices() : items_affected(old_end));
+  selection_changes_ = view_.items().selection_changes();
+  if (changed)
     view_.emit_selection_changed();
 }
 
@@ -93,22 +101,13 @@ ItemRange RubberBand::items_affected(Point old_end) const {
                    std::max(*crossed.end(), *covered.end()));
 }
 
-// Inside the band an item is the opposite of what it was before the band reached it, outside it is
-// that again. An item that the band has not reached keeps whatever it has become meanwhile.
+// Inside the band an item is the opposite of what it was before the band, outside it is that again.
 bool RubberBand::select_within(ItemRange candidates) {
   const Rect band = Rect::between(start_, end_);
   bool changed = false;
-  for (const int index : candidates) {
-    Item& item = view_.items()[index];
-    const bool inside = view_.grid.has_cell_in(index, band);
-    if (item.band != number_) {
-      if (!inside)
-        continue;
-      item.band = number_;
-      item.selected_before_band = item.selected;
-    }
-    changed |= view_.set_selected(index, inside != item.selected_before_band);
-  }
+  for (const int index : candidates)
+    changed |= view_.set_selected(index, view_.grid.has_cell_in(index, band) !=
+                                             view_.items()[index].selected_before_band);
   return changed;
 }
 

@@ -37,8 +37,8 @@ private:
 
   VyoIconView::State& view_;
   std::optional<DragSourceBlock> no_dragging_;
-  // Tells this band's marks on the items from those of earlier ones, which need no clearing.
-  unsigned number_ = 0;
+  // The count of selection changes after the band's own latest: any others must be undone.
+  unsigned selection_changes_ = 0;
   Point start_;
   Point end_;
   bool items_moved_ = false;

@@ -213,11 +213,35 @@ TEST_F(Clipboard, MovedFilesTakeTheirEmblemsAndFolderSettingsAlong) {
   EXPECT_THAT(emblems_of("from/file"), IsEmpty());
 
   // What a file is called on the disk is what the metafile knows it by, after a restart too.
+  const auto stored_emblems = [](const char* path) {
+    const Ref<KorvanVfsPath> renamed = korvan_vfs_path_new(in_home(path).c_str(), nullptr);
+    return korvan_metafile_fetch(korvan_metafile_get_default().get(), renamed,
+                                 KORVAN_METAFILE_KEY_EMBLEMS, "");
+  };
   ASSERT_TRUE(korvan_file_rename(file_at(in_home("to/file")).get(), "renamed", nullptr));
-  const Ref<KorvanVfsPath> renamed = korvan_vfs_path_new(in_home("to/renamed").c_str(), nullptr);
-  EXPECT_EQ(korvan_metafile_fetch(korvan_metafile_get_default().get(), renamed,
-                                  KORVAN_METAFILE_KEY_EMBLEMS, ""),
-            "emblem-important");
+  EXPECT_EQ(stored_emblems("to/renamed"), "emblem-important");
+  ASSERT_TRUE(korvan_file_rename(file_at(in_home("to/dir")).get(), "folder", nullptr));
+  EXPECT_EQ(stored_emblems("to/folder/inner"), "emblem-new");
+}
+
+TEST_F(Clipboard, AFolderMovedOntoOneOfItsNameLeavesWhatWasThereItsEmblems) {
+  make_file("from/dir/new");
+  make_file("to/dir/old");
+  const auto emblems_of = [](const char* path) {
+    return korvan_file_get_emblem_names(file_at(in_home(path)).get());
+  };
+  for (const auto& [path, emblem] : {std::pair{"from/dir/new", "emblem-new"},
+                                     {"from/dir", "emblem-web"},
+                                     {"to/dir/old", "emblem-important"},
+                                     {"to/dir", "emblem-favorite"}})
+    korvan_file_set_emblem_names(file_at(in_home(path)).get(), {emblem});
+  korvan_clipboard_manager_cut_files(manager, files_at({in_home("from/dir")}));
+  paste("to");
+
+  ASSERT_THAT(names_in("to/dir"), ElementsAre("new", "old"));
+  EXPECT_THAT(emblems_of("to/dir/new"), ElementsAre("emblem-new"));
+  EXPECT_THAT(emblems_of("to/dir/old"), ElementsAre("emblem-important"));
+  EXPECT_THAT(emblems_of("to/dir"), ElementsAre("emblem-favorite"));
 }
 
 TEST_F(Application, TheDropMenuOffersOnlyTheGivenActions) {

@@ -114,6 +114,12 @@ TEST_F(IconViews, ArrangingAndTheModelsOrderFollowEachOther) {
   EXPECT_EQ(order(), std::pair(int(KORVAN_COLUMN_SIZE), GTK_SORT_DESCENDING));
   activate("sort-by-mtime");
   EXPECT_EQ(order(), std::pair(int(KORVAN_COLUMN_DATE_MODIFIED), GTK_SORT_DESCENDING));
+
+  // An order that the details view chose, by a column that the menu does not offer, stays.
+  gtk_tree_sortable_set_sort_column_id(model, KORVAN_COLUMN_OWNER, GTK_SORT_DESCENDING);
+  EXPECT_FALSE(is_active("sort-by-natural-order") || is_active("sort-by-mtime"));
+  activate("sort-ascending");
+  EXPECT_EQ(order(), std::pair(int(KORVAN_COLUMN_OWNER), GTK_SORT_ASCENDING));
   EXPECT_NE(
       menu_item(
           "/folder-context-menu/placeholder-view-items-actions/arrange-items-menu/sort-ascending"),

@@ -342,8 +342,12 @@ TEST_F(Window, AnEntryWithTheFocusTakesTheClipboardKeys) {
         return find_widget(popup, GTK_TYPE_ENTRY);
     return static_cast<GtkWidget*>(nullptr);
   };
-  for (const auto& focus :
-       std::initializer_list<std::function<GtkWidget*()>>{path_entry, search_entry}) {
+  const auto list_search_entry = [&] {
+    activate("view-as-detailed-list");
+    return search_entry();
+  };
+  for (const auto& focus : std::initializer_list<std::function<GtkWidget*()>>{
+           path_entry, search_entry, list_search_entry}) {
     GtkWidget* entry = focus();
     ASSERT_TRUE(entry);
     const std::string start = gtk_entry_get_text(GTK_ENTRY(entry));

@@ -75,15 +75,36 @@ void korvan_file_set_metadata(KorvanFile* file, KorvanMetafileKey key, const cha
                         scope);
 }
 
-void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to) {
-  korvan_metafile_move(korvan_metafile_get_default().get(), from, to);
-  // A file that showed up at the target before its emblems did reads them again.
-  if (KorvanFile* arrived = korvan_file_cache_lookup(to);
+namespace {
+
+// A file that showed up at its new path before its emblems did reads them again.
+void reread_emblems(KorvanVfsPath* path) {
+  if (KorvanFile* arrived = korvan_file_cache_lookup(path);
       arrived && arrived->state->emblems_loaded) {
     arrived->state->emblems_loaded = false;
     g_object_set_data(arrived, emblem_names_key, nullptr);
     korvan_file_changed(arrived);
   }
+}
+
+} // namespace
+
+void korvan_file_move_metadata(KorvanVfsPath* from, KorvanVfsPath* to, bool folder) {
+  korvan_metafile_move(korvan_metafile_get_default().get(), from, to, folder);
+  reread_emblems(to);
+}
+
+void korvan_file_merge_metadata(KorvanVfsPath* from, KorvanVfsPath* to,
+                                const std::function<bool(std::string_view below)>& moved) {
+  RefList<KorvanVfsPath> arrived;
+  korvan_metafile_merge(korvan_metafile_get_default().get(), from, to, [&](std::string_view below) {
+    if (!moved(below))
+      return false;
+    arrived.push_back(_korvan_vfs_path_new_relative(to, below));
+    return true;
+  });
+  for (KorvanVfsPath* path : arrived)
+    reread_emblems(path);
 }
 
 Strings korvan_file_get_emblem_names(KorvanFile* file) {

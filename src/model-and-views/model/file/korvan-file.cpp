@@ -165,7 +165,8 @@ bool take_new_name(KorvanFile* file, Ref<KorvanVfsInfo> renamed) {
     korvan_file_destroy(outdated);
 
   State& state = *file->state;
-  korvan_metafile_move(state.metadata(), state.path(), renamed->path);
+  korvan_metafile_move(state.metadata(), state.path(), renamed->path,
+                       renamed->type == KORVAN_VFS_FILE_TYPE_DIRECTORY);
   state.leave_table();
   state.info = std::move(renamed);
   state.enter_table();

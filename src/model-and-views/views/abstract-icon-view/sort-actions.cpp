@@ -44,6 +44,14 @@ GtkRadioAction* add_choices(const Actions& actions, std::span<const Choice> choi
   return GTK_RADIO_ACTION(actions[choices.front().name]);
 }
 
+// A group whose actions are all off stands for what the model has, which none of them offers.
+int chosen_value(GtkRadioAction* group, int model_value) {
+  for (GSList* link = gtk_radio_action_get_group(group); link; link = link->next)
+    if (gtk_toggle_action_get_active(GTK_TOGGLE_ACTION(link->data)))
+      return gtk_radio_action_get_current_value(GTK_RADIO_ACTION(link->data));
+  return model_value;
+}
+
 } // namespace
 
 SortActions::SortActions(Actions& actions, GtkTreeSortable* model)
@@ -69,8 +77,11 @@ void SortActions::show_order() {
 
 // Not while the two groups are being brought up to date, when one of them is still behind.
 void SortActions::apply_order() const {
-  if (!showing_order_)
-    gtk_tree_sortable_set_sort_column_id(
-        model_, gtk_radio_action_get_current_value(column_),
-        GtkSortType(gtk_radio_action_get_current_value(direction_)));
+  if (showing_order_)
+    return;
+  int column = KORVAN_COLUMN_NAME;
+  GtkSortType direction = GTK_SORT_ASCENDING;
+  gtk_tree_sortable_get_sort_column_id(model_, &column, &direction);
+  gtk_tree_sortable_set_sort_column_id(model_, chosen_value(column_, column),
+                                       GtkSortType(chosen_value(direction_, direction)));
 }

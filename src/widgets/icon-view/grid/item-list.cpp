@@ -51,6 +51,7 @@ bool ItemList::select(int index, bool selected) {
     return false;
   item.selected = selected;
   block.selected_count += selected ? +1 : -1;
+  ++selection_changes_;
   return true;
 }
 

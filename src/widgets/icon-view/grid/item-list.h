@@ -40,13 +40,11 @@ struct Item {
   int offset = 0;
   int length = 0;
 
-  // The number of the rubber band that has reached the item, and whether it was selected then.
-  unsigned band = 0;
-
   bool measured = false;
   bool placed = false;
   // Changed only through ItemList::select().
   bool selected = false;
+  // Whether it was selected when the latest rubber band started.
   bool selected_before_band = false;
 };
 
@@ -77,6 +75,8 @@ public:
 
   // Tells whether that was a change.
   bool select(int index, bool selected);
+  // Grows with every change of an item's selection, so that one can tell whether there was any.
+  unsigned selection_changes() const { return selection_changes_; }
   // The first selected item at or after `index`, or no_item.
   int next_selected(int index) const;
   // The first item of that line or a later one, or size(). The list has to be sorted by line.
@@ -107,6 +107,7 @@ private:
   // None of them is empty.
   std::vector<Block> blocks_;
   int size_ = 0;
+  unsigned selection_changes_ = 0;
   mutable size_t recent_ = 0;
 };
 
