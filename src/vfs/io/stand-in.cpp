@@ -39,16 +39,27 @@ bool replace(const char* source, const char* target, const char* aside) {
 
 } // namespace
 
+bool rename_over(KorvanVfsPath* source, KorvanVfsPath* target) {
+  const auto file_of = [](KorvanVfsPath* path) {
+    return _korvan_vfs_io_real_file(path, nullptr).value_or("");
+  };
+  return replace(file_of(source).c_str(), file_of(target).c_str(),
+                 file_of(spare_sibling(target).get()).c_str());
+}
+
+void remove_leftovers(KorvanVfsPath* path) {
+  auto leftovers = _korvan_vfs_io_scandir(path, nullptr, KORVAN_VFS_SCAN_RECURSIVE, nullptr)
+                       .value_or(RefList<KorvanVfsPath>());
+  leftovers.push_back(path);
+  for (KorvanVfsPath* leftover : leftovers)
+    _korvan_vfs_io_remove(leftover, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
+}
+
 StandIn::StandIn(KorvanVfsPath* target) : target_(share(target)), path_(spare_sibling(target)) {}
 
 StandIn::~StandIn() {
-  if (took_over_)
-    return;
-  auto leftovers = _korvan_vfs_io_scandir(path_, nullptr, KORVAN_VFS_SCAN_RECURSIVE, nullptr)
-                       .value_or(RefList<KorvanVfsPath>());
-  leftovers.push_back(path_);
-  for (KorvanVfsPath* leftover : leftovers)
-    _korvan_vfs_io_remove(leftover, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
+  if (!took_over_)
+    remove_leftovers(path_);
 }
 
 void StandIn::reword(const Error& error) const {
@@ -58,13 +69,7 @@ void StandIn::reword(const Error& error) const {
 }
 
 bool StandIn::take_over(GError** error) {
-  const auto file_of = [](KorvanVfsPath* path) {
-    return _korvan_vfs_io_real_file(path, nullptr).value_or("");
-  };
-  const std::string source = file_of(path_);
-  const std::string target = file_of(target_);
-  const std::string aside = file_of(spare_sibling(target_).get());
-  if (!replace(source.c_str(), target.c_str(), aside.c_str())) {
+  if (!rename_over(path_, target_)) {
     const int code = errno;
     return _korvan_vfs_set_error_with_errno(error, code, _("Failed to remove \"%s\""),
                                             korvan_vfs_path_dup_display_name(target_).c_str());

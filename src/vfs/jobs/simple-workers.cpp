@@ -4,6 +4,7 @@
 #include "vfs/io/file-identity.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/jobs/job-state.h"
 #include "vfs/system/korvan-vfs-util.h"
@@ -190,6 +191,8 @@ bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** err
              _korvan_vfs_job_try(job, [path](GError** reason) {
                return _korvan_vfs_io_remove(path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason);
              });
+           else if (korvan_vfs_path_is_trash(path))
+             _korvan_vfs_job_try(job, _korvan_vfs_trash_forget_stale_records);
            return true;
          });
 }
