@@ -82,10 +82,13 @@ void keep_all(const struct stat& status, int source, int target, mode_t mode_oth
 
 struct ObjectCopy {
   bool run(bool merge_folders) {
+    if (details.seen_as_file)
+      if (Descriptor input = open_file())
+        return copy_file(std::move(input));
     if (!look_at(source, status, error))
       return false;
     if (S_ISREG(status.st_mode))
-      return copy_file();
+      return copy_file(Descriptor());
     if (!copy_without_content(merge_folders))
       return false;
     progress(status.st_size);
@@ -143,8 +146,17 @@ struct ObjectCopy {
     return true;
   }
 
-  bool copy_file() const {
-    const Descriptor input(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  // What was a file when the job looked, if it still is one.
+  Descriptor open_file() {
+    Descriptor input(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (input && (fstat(input.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+      input = Descriptor();
+    return input;
+  }
+
+  bool copy_file(Descriptor input) const {
+    if (!input)
+      input = Descriptor(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!input)
       return fail(error, _("Failed to open \"%s\" for reading"), source);
 

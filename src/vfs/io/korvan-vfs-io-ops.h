@@ -28,6 +28,8 @@ struct CopyDetails {
   // A move keeps what a rename would: the owner where it may, then the extended attributes and,
   // with the owner, the exact mode with its set-id and sticky bits.
   bool keep_all = false;
+  // A regular file when the job looked at it, which spares looking again before opening it.
+  bool seen_as_file = false;
   // Set when a folder was made anew, rather than merged into one that was there.
   bool made_folder = false;
 };

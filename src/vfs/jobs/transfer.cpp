@@ -21,6 +21,7 @@ using Identity = std::pair<dev_t, ino_t>;
 struct Node {
   Ref<KorvanVfsPath> path;
   bool is_folder = false;
+  bool is_file = false;
   bool copied = false;
   // Of a move: a file of several names, whose copies are to be one file as well.
   std::optional<Identity> linked{};
@@ -174,6 +175,7 @@ private:
       return;
     total_size_ += status.st_size;
     node.is_folder = S_ISDIR(status.st_mode);
+    node.is_file = S_ISREG(status.st_mode);
     if (move_ && !node.is_folder && status.st_nlink > 1)
       node.linked = Identity{status.st_dev, status.st_ino};
     if (!node.is_folder)
@@ -266,7 +268,7 @@ private:
   Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
     if (move_)
       node.stamp = stamp_of(node.path);
-    CopyDetails details{.keep_all = move_};
+    CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
