@@ -140,7 +140,7 @@ struct ObjectCopy {
     if (details.keep_all) {
       const bool owner_kept = lchown(target.c_str(), status.st_uid, status.st_gid) == 0;
       fchmodat(AT_FDCWD, target.c_str(),
-               status.st_mode & (owner_kept ? ALLPERMS : S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX),
+               status.st_mode & (owner_kept ? ALLPERMS : ALLPERMS & ~set_id_bits),
                AT_SYMLINK_NOFOLLOW);
     }
     return true;
@@ -210,7 +210,8 @@ struct ObjectCopy {
     const off_t size = lseek(input.get(), 0, SEEK_END);
     if (size < 0)
       return fail_to_read();
-    return report(size - end) && (ftruncate(output.get(), size) == 0 || fail_to_write());
+    return report(guint64(std::max<off_t>(size - end, 0))) &&
+           (ftruncate(output.get(), size) == 0 || fail_to_write());
   }
 
   // From `from` to `to`, or to the end. The kernel copies what it can. Reading on from there
