@@ -285,15 +285,18 @@ bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
 
 void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
                                      const CopyDetails& details) {
+  struct stat status {};
+  // Made open to its owner, it has the right mode unless it must keep more than a copy.
+  if (lstat(source.c_str(), &status) != 0 ||
+      (!details.keep_all && (status.st_mode & S_IRWXU) == S_IRWXU))
+    return;
   constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
   const Descriptor from(open(source.c_str(), flags));
   const Descriptor to(open(target.c_str(), flags));
-  struct stat status {};
   struct stat made {};
-  if (!to || lstat(source.c_str(), &status) != 0 || fstat(to.get(), &made) != 0)
+  if (!to || fstat(to.get(), &made) != 0)
     return;
 
-  // It was made open to its owner, who may not be meant to write to it.
   const mode_t mode = (made.st_mode & ALLPERMS & ~S_IRWXU) |
                       (unlocked_mode(status, S_IRWXU, from ? from : to) & S_IRWXU);
   if (details.keep_all)
