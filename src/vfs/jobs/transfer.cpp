@@ -301,7 +301,9 @@ private:
   // Of a move: another name of a file that has already been copied becomes a name of the copy.
   // Null without an error means that a copy has to do.
   Ref<KorvanVfsPath> link_to_copied_name(const Node& node, KorvanVfsPath* target, Error& error) {
-    const auto copied = node.linked ? copied_links_.find(*node.linked) : copied_links_.end();
+    // A new entry of the trash is named by the trash, with its record.
+    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
+                                                               : copied_links_.end();
     if (copied == copied_links_.end())
       return nullptr;
     Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());

@@ -74,6 +74,20 @@ TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
   EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
 }
 
+TEST_F(Trash, GivesEachNameOfAFileFromAnotherDiskAnEntryWithARecord) {
+  const std::string disk = other_file_system();
+  const std::string first = make_file(join_path(disk, "first"), "text");
+  const std::string second = join_path(disk, "second");
+  ASSERT_EQ(link(first.c_str(), second.c_str()), 0);
+
+  const Transcript said = finish(korvan_vfs_move_files(
+      paths_of({first, second}), paths_of({"trash:///0-one", "trash:///0-two"}), nullptr));
+  EXPECT_THAT(said.new_files, UnorderedElementsAre("trash:///0-first", "trash:///0-second"));
+  EXPECT_THAT(names_in(in_trash("info")),
+              UnorderedElementsAre("first.trashinfo", "second.trashinfo"));
+  EXPECT_EQ(tree_at(in_trash("files")), (Tree{{"first", "text"}, {"second", "text"}}));
+}
+
 TEST_F(Trash, EntriesShowTheirOriginalNames) {
   for (const std::string& name : Strings{"plain", "grüße", "bad\xff", std::string(255, 'n')}) {
     const Ref<KorvanVfsInfo> info = info_of(trash(make_file(name)));
