@@ -113,7 +113,8 @@ private:
       return true;
     }
     if (Ref<KorvanVfsPath> made = _korvan_vfs_io_move(pair.source, pair.target, nullptr)) {
-      made_.add(made);
+      struct stat status {};
+      note_made(made, _korvan_vfs_io_look_at(made, &status, nullptr) && S_ISREG(status.st_mode));
       new_files_.push_front(std::move(made));
       return true;
     }
@@ -126,22 +127,39 @@ private:
     return true;
   }
 
-  // Of a pair's target, which may also lie behind a link that the job has made.
-  Owner owner_of(KorvanVfsPath* target) const {
+  // Of a pair's target, which may also lie behind a link that the job has made. Pairs mostly share
+  // their folder, whose owner stays what it was until the job makes something that holds others.
+  Owner owner_of(KorvanVfsPath* target) {
     if (made_.empty() || is_trash_entry(target))
       return Owner::other;
+    KorvanVfsPath* folder = korvan_vfs_path_get_parent(target);
+    if (!last_folder_ || !korvan_vfs_path_equal(last_folder_->first, folder))
+      last_folder_.emplace(share(folder), owner_within(folder));
+    if (last_folder_->second != Owner::other)
+      return last_folder_->second;
+    return made_.contains(target) ? Owner::job : Owner::other;
+  }
+
+  // Of what lies in the folder: whether the folder, or a folder above it, is the job's.
+  Owner owner_within(KorvanVfsPath* folder) const {
     std::vector<KorvanVfsPath*> line;
-    for (KorvanVfsPath* step = target; !korvan_vfs_path_is_root(step);
+    for (KorvanVfsPath* step = folder; !korvan_vfs_path_is_root(step);
          step = korvan_vfs_path_get_parent(step))
       line.push_back(step);
 
     bool made = false;
     for (auto step = line.rbegin(); step != line.rend(); ++step) {
       made = made || made_.contains(*step);
-      if (made && *step != target && is_link(*step))
+      if (made && is_link(*step))
         return Owner::job_through_link;
     }
     return made ? Owner::job : Owner::other;
+  }
+
+  void note_made(KorvanVfsPath* made, bool is_file) {
+    made_.add(made);
+    if (!is_file)
+      last_folder_.reset();
   }
 
   void refuse_made(KorvanVfsPath* source, KorvanVfsPath* target, Owner owner, Error& error) const {
@@ -287,7 +305,7 @@ private:
       return nullptr;
     }
     if (owner != Owner::job && (details.made_folder || !node.is_folder))
-      made_.add(made);
+      note_made(made, node.is_file);
 
     const Owner inside = made_inside ? Owner::job : Owner::other;
     for (Node& child : node.children)
@@ -322,7 +340,7 @@ private:
     if (node.copied && move_ && !on_trial_)
       remove_copied_sources(node);
     if (node.copied)
-      made_.add(target);
+      note_made(target, node.is_file);
     return node.copied;
   }
 
@@ -349,7 +367,7 @@ private:
     _korvan_vfs_io_report_removed(node.path);
     _korvan_vfs_io_report_removed(target);
     _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CREATED, target);
-    made_.add(target);
+    note_made(target, node.is_file);
     return true;
   }
 
@@ -403,6 +421,7 @@ private:
   // While copies go into a stand-in, which may yet be thrown away, their sources must stay.
   bool on_trial_ = false;
   MadeNames made_;
+  std::optional<std::pair<Ref<KorvanVfsPath>, Owner>> last_folder_;
   // Of a move: the first copy of each file of several names.
   std::map<Identity, Ref<KorvanVfsPath>> copied_links_;
   // What ends the whole job.

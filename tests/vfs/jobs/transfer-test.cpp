@@ -135,17 +135,17 @@ TEST_F(Transfer, ARetriedReplacementForgetsWhatTheFirstTryHadCopied) {
 }
 
 TEST_F(Transfer, NeverReplacesNorFollowsWhatTheSameJobHasMade) {
-  // The first pair puts a link where the second pair's folder goes.
-  make_tree("work", {{"a/d", "-> ../victim"}, {"b/d/file", "new"}, {"c", "/"}});
+  // The first pair puts a link where the others' folder and file go.
+  make_tree("work", {{"a/d", "-> ../victim"}, {"b/d/file", "new"}, {"b/e", "new"}, {"c", "/"}});
   make_file("work/victim/file", "precious");
   const Transcript merged =
-      finish(korvan_vfs_move_files(paths_of({"work/a/d", "work/b/d"}),
-                                   paths_of({"work/c/d", "work/c/d"}), nullptr),
+      finish(korvan_vfs_move_files(paths_of({"work/a/d", "work/b/d", "work/b/e"}),
+                                   paths_of({"work/c/d", "work/c/d", "work/c/d/e"}), nullptr),
              {yes});
-  EXPECT_THAT(merged.questions,
-              ElementsAre(HasSubstr("leads through a link that this same operation has made")));
+  const auto through_link = HasSubstr("leads through a link that this same operation has made");
+  EXPECT_THAT(merged.questions, ElementsAre(through_link, through_link));
   EXPECT_EQ(tree_at("work/victim"), (Tree{{"file", "precious"}}));
-  EXPECT_EQ(tree_at("work/b"), (Tree{{"d", "/"}, {"d/file", "new"}}));
+  EXPECT_EQ(tree_at("work/b"), (Tree{{"d", "/"}, {"d/file", "new"}, {"e", "new"}}));
 
   // Two sources of one name: the second is refused without a question, and the job goes on.
   for (const auto operation : {korvan_vfs_copy_files, korvan_vfs_move_files}) {
