@@ -4,6 +4,12 @@
 #include "vfs/jobs/korvan-vfs-operations.h"
 #include "vfs/monitor/monitor-watch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
 constexpr size_t large_file_size = size_t{1} << 30;
@@ -37,7 +43,9 @@ Trial after(const std::function<void()>& prepare, const Trial& trial) {
   };
 }
 
-void compare_copies(const char* what, double bound, const char* source) {
+// `inspect` looks at our last copy.
+void compare_copies(const char* what, double bound, const char* source,
+                    const std::function<void()>& inspect = {}) {
   const auto clear = [] { remove_tree("copy"); };
   const auto ours = [&] {
     return korvan_vfs_copy_file(path_of(source).get(), path_of("copy").get(), nullptr);
@@ -45,6 +53,11 @@ void compare_copies(const char* what, double bound, const char* source) {
   compare(what, bound, after(clear, [&] { return timed_job(ours); }), after(clear, [&] {
             return timed_command({"cp", "-r", in_home(source), in_home("copy")});
           }));
+  if (inspect) {
+    clear();
+    timed_job(ours);
+    inspect();
+  }
   clear();
 }
 
@@ -77,10 +90,30 @@ MEASURE(large_copy) {
   remove_tree("large");
 }
 
+// One block of data in a file of 1 GiB, whose copy must stay as small.
+MEASURE(sparse_copy) {
+  const VfsLibrary library;
+  {
+    const Descriptor sparse(open(make_file("sparse").c_str(), O_WRONLY | O_CLOEXEC));
+    const std::string block(small_file_size, 'x');
+    if (pwrite(sparse.get(), block.data(), block.size(), large_file_size / 2) !=
+            ssize_t(block.size()) ||
+        ftruncate(sparse.get(), large_file_size) != 0)
+      g_error("Failed to write a sparse file: %s", g_strerror(errno));
+  }
+  compare_copies("Copy 1 GiB that holds 4 KiB, against cp", 1.2, "sparse", [] {
+    struct stat status {};
+    stat(in_home("copy").c_str(), &status);
+    report_figure("Space that its copy takes", 1.0, double(status.st_blocks) * 512 / (1 << 20),
+                  "MiB");
+  });
+  remove_tree("sparse");
+}
+
 MEASURE(small_files) {
   const VfsLibrary library;
   make_small_files("tree");
-  compare_copies("Copy 20,000 files of 4 KiB, against cp -r", 1.5, "tree");
+  compare_copies("Copy 20,000 files of 4 KiB, against cp -r", 1.0, "tree");
 
   const auto count = [] {
     return korvan_vfs_deep_count(path_of("tree").get(), KORVAN_VFS_DEEP_COUNT_FLAGS_NONE, nullptr);

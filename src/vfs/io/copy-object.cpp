@@ -6,11 +6,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,8 @@ namespace {
 constexpr off_t kernel_chunk = off_t{4} * 1024 * 1024;
 constexpr size_t buffer_size = size_t{128} * 1024;
 constexpr mode_t owner_read_write = S_IRUSR | S_IWUSR;
+constexpr mode_t set_id_bits = S_ISUID | S_ISGID;
+constexpr blkcnt_t block_unit = 512;
 
 // Words the current errno. Always false.
 bool fail(GError** error, const char* format, const std::string& file) {
@@ -42,12 +48,47 @@ bool is_on_read_only_file_system(const Descriptor& file) {
   return fstatvfs(file.get(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY);
 }
 
+// What is read-only merely because it is on a CD or someone else's becomes the user's to edit.
+mode_t unlocked_mode(const struct stat& status, mode_t wanted, const Descriptor& source) {
+  const mode_t mode = status.st_mode & ALLPERMS;
+  const bool unlock = (mode & wanted) != wanted &&
+                      (status.st_uid != geteuid() || is_on_read_only_file_system(source));
+  return unlock ? mode | wanted : mode;
+}
+
+// Extended attributes, ACLs among them. What the target's file system refuses is lost, as with a
+// rename onto it from a file system that knows more.
+void copy_extended_attributes(int source, int target) {
+  std::vector<char> names(size_t(std::max<ssize_t>(flistxattr(source, nullptr, 0), 0)));
+  const ssize_t length = names.empty() ? 0 : flistxattr(source, names.data(), names.size());
+  std::vector<char> value;
+  for (ssize_t at = 0; at < length; at += ssize_t(strlen(&names[at])) + 1) {
+    const char* name = &names[at];
+    value.resize(size_t(std::max<ssize_t>(fgetxattr(source, name, nullptr, 0), 0)));
+    const ssize_t size = fgetxattr(source, name, value.data(), value.size());
+    if (size >= 0)
+      fsetxattr(target, name, value.data(), size_t(size), 0);
+  }
+}
+
+// Of a move: the target becomes what a rename would have left. The owner comes first, since a
+// change of owner clears the set-id bits, and the mode last, since an ACL sets the group's bits.
+void keep_all(const struct stat& status, int source, int target, mode_t mode_otherwise) {
+  const bool owner_kept = fchown(target, status.st_uid, status.st_gid) == 0;
+  if (source >= 0)
+    copy_extended_attributes(source, target);
+  fchmod(target, owner_kept ? status.st_mode & ALLPERMS : mode_otherwise & ~set_id_bits);
+}
+
 struct ObjectCopy {
   bool run(bool merge_folders) {
+    if (details.seen_as_file)
+      if (Descriptor input = open_file())
+        return copy_file(std::move(input));
     if (!look_at(source, status, error))
       return false;
     if (S_ISREG(status.st_mode))
-      return copy_file();
+      return copy_file(Descriptor());
     if (!copy_without_content(merge_folders))
       return false;
     progress(status.st_size);
@@ -58,9 +99,7 @@ struct ObjectCopy {
     switch (status.st_mode & S_IFMT) {
     case S_IFDIR: return copy_folder(merge_folders);
     case S_IFLNK: return copy_symlink();
-    case S_IFIFO:
-      return mkfifo(target.c_str(), status.st_mode & ALLPERMS) == 0 ||
-             fail(error, _("Failed to create named fifo \"%s\""), target);
+    case S_IFIFO: return copy_fifo();
     default:
       g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
                           _("Special files cannot be copied"));
@@ -68,9 +107,12 @@ struct ObjectCopy {
     }
   }
 
+  // The folder gets its own mode once its contents are in.
   bool copy_folder(bool merge) const {
-    if (mkdir(target.c_str(), (status.st_mode & ALLPERMS) | owner_read_write) == 0)
+    if (mkdir(target.c_str(), (status.st_mode & ALLPERMS) | S_IRWXU) == 0) {
+      details.made_folder = true;
       return true;
+    }
     if (errno == EEXIST && merge) {
       struct stat existing {};
       const bool found = stat(target.c_str(), &existing) == 0;
@@ -85,11 +127,36 @@ struct ObjectCopy {
 
   bool copy_symlink() const {
     const OptionalText content = take_optional_text(g_file_read_link(source.c_str(), error));
-    return content && make_symlink(*content, target, error);
+    if (!content || !make_symlink(*content, target, error))
+      return false;
+    if (details.keep_all)
+      std::ignore = lchown(target.c_str(), status.st_uid, status.st_gid);
+    return true;
   }
 
-  bool copy_file() const {
-    const Descriptor input(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  bool copy_fifo() const {
+    if (mkfifo(target.c_str(), status.st_mode & ALLPERMS) != 0)
+      return fail(error, _("Failed to create named fifo \"%s\""), target);
+    if (details.keep_all) {
+      const bool owner_kept = lchown(target.c_str(), status.st_uid, status.st_gid) == 0;
+      fchmodat(AT_FDCWD, target.c_str(),
+               status.st_mode & (owner_kept ? ALLPERMS : ALLPERMS & ~set_id_bits),
+               AT_SYMLINK_NOFOLLOW);
+    }
+    return true;
+  }
+
+  // What was a file when the job looked, if it still is one.
+  Descriptor open_file() {
+    Descriptor input(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (input && (fstat(input.get(), &status) != 0 || !S_ISREG(status.st_mode)))
+      input = Descriptor();
+    return input;
+  }
+
+  bool copy_file(Descriptor input) const {
+    if (!input)
+      input = Descriptor(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!input)
       return fail(error, _("Failed to open \"%s\" for reading"), source);
 
@@ -97,7 +164,7 @@ struct ObjectCopy {
                            file_mode(input)));
     if (!output)
       return fail_to_create();
-    if (copy_content(input, output) && finish(std::move(output)))
+    if (copy_content(input, output) && finish(input, std::move(output)))
       return true;
 
     if (unlink(target.c_str()) != 0 && errno != ENOENT) {
@@ -115,18 +182,48 @@ struct ObjectCopy {
     return false;
   }
 
-  // What is read-only merely because it is on a CD or someone else's becomes the user's to edit.
   mode_t file_mode(const Descriptor& input) const {
-    const mode_t mode = status.st_mode & ALLPERMS;
-    const bool unlock = (mode & owner_read_write) != owner_read_write &&
-                        (status.st_uid != geteuid() || is_on_read_only_file_system(input));
-    return unlock ? mode | owner_read_write : mode;
+    return unlocked_mode(status, owner_read_write, input);
   }
 
-  // The kernel copies what it can. Reading on from there covers the file systems where it cannot,
-  // files that grow or misstate their size, and tells a read error from a write error.
+  // A file with fewer blocks than its size has holes, which the copy keeps.
   bool copy_content(const Descriptor& input, const Descriptor& output) const {
-    for (off_t left = status.st_size; left > 0;) {
+    if (status.st_blocks * block_unit < status.st_size)
+      if (const std::optional<bool> copied = copy_data_only(input, output))
+        return *copied;
+    return copy_range(input, output, 0, std::nullopt);
+  }
+
+  // Null if the file system cannot tell where the data lies.
+  std::optional<bool> copy_data_only(const Descriptor& input, const Descriptor& output) const {
+    off_t end = 0;
+    for (off_t data = 0; (data = lseek(input.get(), end, SEEK_DATA)) >= 0;) {
+      const off_t hole = lseek(input.get(), data, SEEK_HOLE);
+      if (hole < 0)
+        return fail_to_read();
+      if (!report(data - end) || !copy_range(input, output, data, hole))
+        return false;
+      end = hole;
+    }
+    if (errno != ENXIO)
+      return end == 0 && errno == EINVAL ? std::nullopt : std::optional(fail_to_read());
+    const off_t size = lseek(input.get(), 0, SEEK_END);
+    if (size < 0)
+      return fail_to_read();
+    return report(guint64(std::max<off_t>(size - end, 0))) &&
+           (ftruncate(output.get(), size) == 0 || fail_to_write());
+  }
+
+  // From `from` to `to`, or to the end. The kernel copies what it can. Reading on from there
+  // covers the file systems where it cannot, files that grow or misstate their size, and tells a
+  // read error from a write error.
+  bool copy_range(const Descriptor& input, const Descriptor& output, off_t from,
+                  std::optional<off_t> to) const {
+    if (from != 0 &&
+        (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
+      return fail_to_read();
+    off_t left = to.value_or(status.st_size) - from;
+    while (left > 0) {
       const ssize_t count = copy_file_range(input.get(), nullptr, output.get(), nullptr,
                                             std::min(left, kernel_chunk), 0);
       if (count <= 0)
@@ -135,35 +232,42 @@ struct ObjectCopy {
         return false;
       left -= count;
     }
-    return copy_through_buffer(input, output);
+    return copy_through_buffer(input, output, to ? left : std::numeric_limits<off_t>::max());
   }
 
-  bool copy_through_buffer(const Descriptor& input, const Descriptor& output) const {
+  bool copy_through_buffer(const Descriptor& input, const Descriptor& output, off_t left) const {
     std::array<char, buffer_size> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    while (true) {
-      const ssize_t count = TEMP_FAILURE_RETRY(read(input.get(), buffer.data(), buffer.size()));
+    while (left > 0) {
+      const size_t wanted = size_t(std::min<off_t>(left, buffer.size()));
+      const ssize_t count = TEMP_FAILURE_RETRY(read(input.get(), buffer.data(), wanted));
       if (count <= 0)
-        return count == 0 || fail(error, _("Failed to read data from \"%s\""), source);
+        return count == 0 || fail_to_read();
       if (!write_all(output.get(), {buffer.data(), size_t(count)}))
         return fail_to_write();
       if (!report(count))
         return false;
+      left -= count;
     }
+    return true;
   }
 
   // Not every file system lets times be set, which is no reason to refuse the content.
-  bool finish(Descriptor output) const {
+  bool finish(const Descriptor& input, Descriptor output) const {
+    if (details.keep_all)
+      keep_all(status, input.get(), output.get(), file_mode(input));
     const std::array times = {timespec{status.st_atime, 0}, timespec{status.st_mtime, 0}};
     futimens(output.get(), times.data());
     return output.close() || fail_to_write();
   }
 
   bool report(guint64 bytes) const { return progress(bytes) || set_errno_error(error, EINTR); }
+  bool fail_to_read() const { return fail(error, _("Failed to read data from \"%s\""), source); }
   bool fail_to_write() const { return fail(error, _("Failed to write data to \"%s\""), target); }
 
   std::string source;
   std::string target;
   const CopyProgress& progress;
+  CopyDetails& details;
   GError** error;
   struct stat status {};
 };
@@ -172,10 +276,33 @@ struct ObjectCopy {
 
 bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
                                    const CopyProgress& progress, bool merge_folders,
-                                   GError** error) {
+                                   CopyDetails& details, GError** error) {
+  details.made_folder = false;
   return ObjectCopy{korvan_vfs_path_dup_string(source), korvan_vfs_path_dup_string(target),
-                    progress, error}
+                    progress, details, error}
       .run(merge_folders);
+}
+
+void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
+                                     const CopyDetails& details) {
+  struct stat status {};
+  // Made open to its owner, it has the right mode unless it must keep more than a copy.
+  if (lstat(source.c_str(), &status) != 0 ||
+      (!details.keep_all && (status.st_mode & S_IRWXU) == S_IRWXU))
+    return;
+  constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  const Descriptor from(open(source.c_str(), flags));
+  const Descriptor to(open(target.c_str(), flags));
+  struct stat made {};
+  if (!to || fstat(to.get(), &made) != 0)
+    return;
+
+  const mode_t mode = (made.st_mode & ALLPERMS & ~S_IRWXU) |
+                      (unlocked_mode(status, S_IRWXU, from ? from : to) & S_IRWXU);
+  if (details.keep_all)
+    keep_all(status, from.get(), to.get(), mode);
+  else if (mode != (made.st_mode & ALLPERMS))
+    fchmod(to.get(), mode);
 }
 
 bool _korvan_vfs_local_symlink(KorvanVfsPath* source, KorvanVfsPath* target, GError** error) {

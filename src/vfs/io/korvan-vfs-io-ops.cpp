@@ -10,6 +10,7 @@
 #include "vfs/thumbnails/korvan-vfs-thumb.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -45,29 +46,42 @@ std::string _korvan_vfs_io_display_location(KorvanVfsPath* path) {
 
 bool _korvan_vfs_io_get_size_and_type(KorvanVfsPath* path, guint64* size, KorvanVfsFileType* type,
                                       GError** error) {
-  const OptionalText file = _korvan_vfs_io_real_file(path, error);
-  if (!file)
-    return false;
-
   struct stat status {};
-  if (lstat(file->c_str(), &status) != 0) {
-    const int code = errno;
-    return _korvan_vfs_set_error_with_errno(error, code,
-                                            _("Failed to determine file info for \"%s\""),
-                                            korvan_vfs_path_dup_uri(path).c_str());
-  }
+  if (!_korvan_vfs_io_look_at(path, &status, error))
+    return false;
   *size = status.st_size;
   *type = KorvanVfsFileType(IFTODT(status.st_mode));
   return true;
 }
 
+bool _korvan_vfs_io_look_at(KorvanVfsPath* path, struct stat* status, GError** error) {
+  const OptionalText file = _korvan_vfs_io_real_file(path, error);
+  if (!file)
+    return false;
+  if (lstat(file->c_str(), status) == 0)
+    return true;
+  const int code = errno;
+  return _korvan_vfs_set_error_with_errno(error, code,
+                                          _("Failed to determine file info for \"%s\""),
+                                          korvan_vfs_path_dup_uri(path).c_str());
+}
+
 Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                       const CopyProgress& progress, GError** error) {
+                                       const CopyProgress& progress, CopyDetails& details,
+                                       GError** error) {
   const auto copy =
       involves_trash(source, target) ? _korvan_vfs_trash_copy : _korvan_vfs_local_copy;
   Error reason;
-  return conclude(copy(source, target, progress, reason.out()), reason,
+  return conclude(copy(source, target, progress, details, reason.out()), reason,
                   _("Failed to copy \"%s\" to \"%s\""), source, target, error);
+}
+
+void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
+                                  const CopyDetails& details) {
+  const OptionalText from = _korvan_vfs_io_real_file(source, nullptr);
+  const OptionalText to = from ? _korvan_vfs_io_real_file(made, nullptr) : std::nullopt;
+  if (to)
+    _korvan_vfs_local_finish_folder(*from, *to, details);
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
@@ -79,6 +93,19 @@ Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* tar
   else
     made = _korvan_vfs_local_link(source, target, reason.out());
   return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), source, target, error);
+}
+
+Ref<KorvanVfsPath> _korvan_vfs_io_hard_link(KorvanVfsPath* existing, KorvanVfsPath* target,
+                                            GError** error) {
+  Error reason;
+  const OptionalText from = _korvan_vfs_io_real_file(existing, reason.out());
+  const OptionalText to = from ? _korvan_vfs_io_real_file(target, reason.out()) : std::nullopt;
+  Ref<KorvanVfsPath> made;
+  if (to && link(from->c_str(), to->c_str()) == 0)
+    made = share(target);
+  else if (to)
+    set_errno_error(reason.out(), errno);
+  return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), existing, target, error);
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_io_move(KorvanVfsPath* source, KorvanVfsPath* target,

@@ -9,6 +9,8 @@
 #include "vfs/info/korvan-vfs-info.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
+#include <sys/stat.h>
+
 #include <functional>
 
 enum KorvanVfsIOFlags {
@@ -21,6 +23,17 @@ DECLARE_FLAG_OPERATORS(KorvanVfsIOFlags)
 // Told the bytes of each step. False stops the copy, which fails with G_FILE_ERROR_INTR.
 using CopyProgress = std::function<bool(guint64 bytes)>;
 
+// What a copy is to keep of its source, and what it made.
+struct CopyDetails {
+  // A move keeps what a rename would: the owner where it may, then the extended attributes and,
+  // with the owner, the exact mode with its set-id and sticky bits.
+  bool keep_all = false;
+  // A regular file when the job looked at it, which spares looking again before opening it.
+  bool seen_as_file = false;
+  // Set when a folder was made anew, rather than merged into one that was there.
+  bool made_folder = false;
+};
+
 // The absolute name of a local path, or of the file behind a trash path.
 OptionalText _korvan_vfs_io_real_file(KorvanVfsPath* path, GError** error);
 // How messages name a path in full: a trash path by its URI.
@@ -28,13 +41,22 @@ std::string _korvan_vfs_io_display_location(KorvanVfsPath* path);
 
 bool _korvan_vfs_io_get_size_and_type(KorvanVfsPath* path, guint64* size, KorvanVfsFileType* type,
                                       GError** error);
+// The same, as lstat tells it.
+bool _korvan_vfs_io_look_at(KorvanVfsPath* path, struct stat* status, GError** error);
 
 // The result is the path that was really made: a new name, or a new entry of the trash. Copying a
-// folder makes an empty one, or accepts the one that is there.
+// folder makes an empty one that its owner may write to, or accepts the one that is there.
 Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                       const CopyProgress& progress, GError** error);
+                                       const CopyProgress& progress, CopyDetails& details,
+                                       GError** error);
+// Gives a folder that a copy made its source's mode, once its contents are in.
+void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
+                                  const CopyDetails& details);
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error);
+// Another name for the file that `existing` names, on its file system.
+Ref<KorvanVfsPath> _korvan_vfs_io_hard_link(KorvanVfsPath* existing, KorvanVfsPath* target,
+                                            GError** error);
 // Within one file system only.
 Ref<KorvanVfsPath> _korvan_vfs_io_move(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error);

@@ -83,9 +83,10 @@ Ref<KorvanVfsPath> _korvan_vfs_local_duplicate_path(KorvanVfsPath* path, KorvanV
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_local_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                          const CopyProgress& progress, GError** error) {
+                                          const CopyProgress& progress, CopyDetails& details,
+                                          GError** error) {
   const auto copy = [&](KorvanVfsPath* path, bool is_duplicate, GError** reason) {
-    return _korvan_vfs_local_copy_object(source, path, progress, !is_duplicate, reason);
+    return _korvan_vfs_local_copy_object(source, path, progress, !is_duplicate, details, reason);
   };
   return make_at_free_name(source, target, false, copy, error);
 }

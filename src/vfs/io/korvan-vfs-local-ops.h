@@ -7,7 +7,10 @@
 // A failure leaves nothing behind.
 bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
                                    const CopyProgress& progress, bool merge_folders,
-                                   GError** error);
+                                   CopyDetails& details, GError** error);
+// Not every file system keeps owners or attributes, which is no reason to refuse the contents.
+void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
+                                     const CopyDetails& details);
 bool _korvan_vfs_local_symlink(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 
 // The child of `parent` named like the given copy of `path`, or link to it. The first is number 1.
@@ -16,7 +19,8 @@ Ref<KorvanVfsPath> _korvan_vfs_local_duplicate_path(KorvanVfsPath* path, KorvanV
 
 // The result is the target, or the first free duplicate name if the target is the source itself.
 Ref<KorvanVfsPath> _korvan_vfs_local_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                          const CopyProgress& progress, GError** error);
+                                          const CopyProgress& progress, CopyDetails& details,
+                                          GError** error);
 Ref<KorvanVfsPath> _korvan_vfs_local_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                           GError** error);
 

@@ -69,16 +69,15 @@ Ref<KorvanVfsPath> transfer_across(KorvanVfsPath* source, KorvanVfsPath* target,
   return transfer_real_files(source, target, transfer, error) ? share(target) : nullptr;
 }
 
-// For a path whose object has gone.
-void forget_if_entry(KorvanVfsPath* path) {
+} // namespace
+
+void _korvan_vfs_trash_forget_entry(KorvanVfsPath* path) {
   if (!is_trash_entry(path))
     return;
   if (const auto location = _korvan_vfs_trash_path_parse(path, nullptr))
     _korvan_vfs_trash_remove_info(*location);
   _korvan_vfs_trash_report_changed();
 }
-
-} // namespace
 
 bool is_trash_entry(KorvanVfsPath* path) {
   return korvan_vfs_path_is_trash(path) && !korvan_vfs_path_is_root(path) &&
@@ -92,7 +91,7 @@ bool _korvan_vfs_trash_delete(KorvanVfsPath* path, GError** error) {
   Error reason;
   if (!_korvan_vfs_local_remove(*file, reason.out()) && !reason.matches(G_FILE_ERROR_NOENT))
     return reason.propagate(error);
-  forget_if_entry(path);
+  _korvan_vfs_trash_forget_entry(path);
   return true;
 }
 
@@ -100,15 +99,16 @@ Ref<KorvanVfsPath> _korvan_vfs_trash_move(KorvanVfsPath* source, KorvanVfsPath* 
                                           GError** error) {
   Ref<KorvanVfsPath> made = transfer_across(source, target, _korvan_vfs_local_move, error);
   if (made)
-    forget_if_entry(source);
+    _korvan_vfs_trash_forget_entry(source);
   return made;
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_trash_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                          const CopyProgress& progress, GError** error) {
+                                          const CopyProgress& progress, CopyDetails& details,
+                                          GError** error) {
   const bool merge_folders = !is_trash_entry(target);
   const auto copy = [&](KorvanVfsPath* from, KorvanVfsPath* to, GError** reason) {
-    return _korvan_vfs_local_copy_object(from, to, progress, merge_folders, reason);
+    return _korvan_vfs_local_copy_object(from, to, progress, merge_folders, details, reason);
   };
   return transfer_across(source, target, copy, error);
 }

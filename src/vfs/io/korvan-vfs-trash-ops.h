@@ -17,6 +17,10 @@ std::optional<TrashLocation> _korvan_vfs_trash_new_info(KorvanVfsPath* source, G
 bool _korvan_vfs_trash_read_info(KorvanVfsPath* path, std::string* original_path,
                                  std::string* deletion_date, GError** error);
 bool _korvan_vfs_trash_remove_info(const TrashLocation& location);
+// For a path whose object has gone: the record of an entry goes too.
+void _korvan_vfs_trash_forget_entry(KorvanVfsPath* path);
+// Removes the records whose objects have gone, as emptying the trash does.
+bool _korvan_vfs_trash_forget_stale_records(GError** error);
 
 // A file or an empty folder. An entry's record goes only once its object has.
 bool _korvan_vfs_trash_delete(KorvanVfsPath* path, GError** error);
@@ -25,4 +29,5 @@ bool _korvan_vfs_trash_delete(KorvanVfsPath* path, GError** error);
 Ref<KorvanVfsPath> _korvan_vfs_trash_move(KorvanVfsPath* source, KorvanVfsPath* target,
                                           GError** error);
 Ref<KorvanVfsPath> _korvan_vfs_trash_copy(KorvanVfsPath* source, KorvanVfsPath* target,
-                                          const CopyProgress& progress, GError** error);
+                                          const CopyProgress& progress, CopyDetails& details,
+                                          GError** error);

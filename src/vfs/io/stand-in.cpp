@@ -39,12 +39,19 @@ bool replace(const char* source, const char* target, const char* aside) {
 
 } // namespace
 
+bool rename_over(KorvanVfsPath* source, KorvanVfsPath* target) {
+  const auto file_of = [](KorvanVfsPath* path) {
+    return _korvan_vfs_io_real_file(path, nullptr).value_or("");
+  };
+  return replace(file_of(source).c_str(), file_of(target).c_str(),
+                 file_of(spare_sibling(target).get()).c_str());
+}
+
 StandIn::StandIn(KorvanVfsPath* target) : target_(share(target)), path_(spare_sibling(target)) {}
 
 StandIn::~StandIn() {
-  if (took_over_)
-    return;
-  _korvan_vfs_io_remove_tree(path_);
+  if (!took_over_)
+    _korvan_vfs_io_remove_tree(path_);
 }
 
 void StandIn::reword(const Error& error) const {
@@ -54,13 +61,7 @@ void StandIn::reword(const Error& error) const {
 }
 
 bool StandIn::take_over(GError** error) {
-  const auto file_of = [](KorvanVfsPath* path) {
-    return _korvan_vfs_io_real_file(path, nullptr).value_or("");
-  };
-  const std::string source = file_of(path_);
-  const std::string target = file_of(target_);
-  const std::string aside = file_of(spare_sibling(target_).get());
-  if (!replace(source.c_str(), target.c_str(), aside.c_str())) {
+  if (!rename_over(path_, target_)) {
     const int code = errno;
     return _korvan_vfs_set_error_with_errno(error, code, _("Failed to remove \"%s\""),
                                             korvan_vfs_path_dup_display_name(target_).c_str());

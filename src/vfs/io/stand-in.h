@@ -5,6 +5,10 @@
 #include "base/error.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
+// Renames the source over the target, as far as their kinds allow: a folder only replaces an empty
+// one, and a file in a folder's way steps aside until the folder is in. Sets errno.
+bool rename_over(KorvanVfsPath* source, KorvanVfsPath* target);
+
 class StandIn {
 public:
   explicit StandIn(KorvanVfsPath* target);

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr unsigned home_trash_id = 0;
 constexpr const char* record_group = "Trash Info";
 constexpr std::string_view record_suffix = ".trashinfo";
 constexpr std::string_view longest_counter = "$4294967295";
@@ -82,6 +83,14 @@ OptionalText read_original_path(GKeyFile* record, const TrashLocation& location,
   return path;
 }
 
+// Words the current errno. Always false.
+bool fail_to_forget(const std::string& file, GError** error) {
+  const int code = errno;
+  g_clear_error(error);
+  return _korvan_vfs_set_error_with_errno(error, code, _("Failed to remove \"%s\""),
+                                          display_file_name(file).c_str());
+}
+
 bool store(OptionalText value, std::string& destination) {
   if (value)
     destination = std::move(*value);
@@ -94,12 +103,10 @@ std::optional<TrashLocation> _korvan_vfs_trash_new_info(KorvanVfsPath* source, G
   const std::string stem = entry_stem(korvan_vfs_path_get_name(source));
   TrashLocation location{0, stem, {}};
 
+  // Without its folder every record fails, and the names taken in "files" would hide why.
+  if (!zelk_mkdirhier(info_dir(location.trash_id).c_str(), S_IRWXU, error))
+    return std::nullopt;
   Descriptor record = create_record(location);
-  if (!record && errno == ENOENT) {
-    if (!zelk_mkdirhier(info_dir(location.trash_id).c_str(), S_IRWXU, error))
-      return std::nullopt;
-    record = create_record(location);
-  }
   for (unsigned number = 1; !record && errno == EEXIST; ++number) {
     location.entry_name = format_text("%s$%u", stem.c_str(), number);
     record = create_record(location);
@@ -131,4 +138,25 @@ bool _korvan_vfs_trash_read_info(KorvanVfsPath* path, std::string* original_path
 
 bool _korvan_vfs_trash_remove_info(const TrashLocation& location) {
   return unlink(record_file(location).c_str()) == 0 || errno == ENOENT;
+}
+
+bool _korvan_vfs_trash_forget_stale_records(GError** error) {
+  const std::string folder = info_dir(home_trash_id);
+  const Owned<DIR> records = own(opendir(folder.c_str()));
+  if (!records)
+    return errno == ENOENT || fail_to_forget(folder, error);
+
+  bool forgotten = true;
+  while (const dirent* record = next_entry(records.get())) {
+    const std::string_view name = record->d_name;
+    if (!name.ends_with(record_suffix))
+      continue;
+    const std::string object = join_path(_korvan_vfs_trash_files_dir(),
+                                         name.substr(0, name.size() - record_suffix.size()));
+    struct stat status {};
+    if (lstat(object.c_str(), &status) != 0 && errno == ENOENT &&
+        unlinkat(dirfd(records.get()), record->d_name, 0) != 0 && errno != ENOENT)
+      forgotten = fail_to_forget(join_path(folder, name), error);
+  }
+  return (errno == 0 || fail_to_forget(folder, error)) && forgotten;
 }

@@ -234,8 +234,11 @@ bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** err
   ThumbnailSweep thumbnails;
   return for_each_node(job, *doomed, _("Failed to remove \"%s\""),
                        [&](const WalkNode& node, int folder, GError** reason) {
-                         return korvan_vfs_path_is_root(node.path) ||
-                                remove_node(node, folder, thumbnails, reason);
+                         if (!korvan_vfs_path_is_root(node.path))
+                           return remove_node(node, folder, thumbnails, reason);
+                         // Emptying the trash also forgets the records whose objects have gone.
+                         return !korvan_vfs_path_is_trash(node.path) ||
+                                _korvan_vfs_trash_forget_stale_records(reason);
                        });
 }
 

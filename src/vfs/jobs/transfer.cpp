@@ -4,18 +4,28 @@
 #include "vfs/io/file-identity.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <map>
+#include <set>
 
 namespace {
+
+using Identity = std::pair<dev_t, ino_t>;
 
 // A source, as it was found before the first byte was copied.
 struct Node {
   Ref<KorvanVfsPath> path;
   bool is_folder = false;
+  bool is_file = false;
   bool copied = false;
+  // Of a move: a file of several names, whose copies are to be one file as well.
+  std::optional<Identity> linked{};
   // Of a move: the source just before it was copied.
   FileStamp stamp{};
   std::vector<Node> children{};
@@ -25,6 +35,44 @@ struct Tree {
   Node root;
   KorvanVfsPath* target;
 };
+
+bool is_link(KorvanVfsPath* path) {
+  const OptionalText file = _korvan_vfs_io_real_file(path, nullptr);
+  struct stat status {};
+  return file && lstat(file->c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The names that a job has made. It neither replaces one of them nor follows one that is a link,
+// which would undo or misdirect its own work. A name is known by the folder that holds it, however
+// that folder is reached; whatever lies in a folder that the job made is the job's as well.
+class MadeNames {
+public:
+  bool empty() const { return names_.empty(); }
+  void add(KorvanVfsPath* path) {
+    if (auto key = key_of(path))
+      names_.insert(std::move(*key));
+  }
+  bool contains(KorvanVfsPath* path) const {
+    const auto key = empty() ? std::nullopt : key_of(path);
+    return key && names_.contains(*key);
+  }
+
+private:
+  using Key = std::pair<Identity, std::string>;
+
+  static std::optional<Key> key_of(KorvanVfsPath* path) {
+    const OptionalText file = _korvan_vfs_io_real_file(path, nullptr);
+    struct stat folder {};
+    if (!file || stat(take_text(g_path_get_dirname(file->c_str())).c_str(), &folder) != 0)
+      return std::nullopt;
+    return Key{{folder.st_dev, folder.st_ino}, take_text(g_path_get_basename(file->c_str()))};
+  }
+
+  std::set<Key> names_;
+};
+
+// Whose a target's name is.
+enum class Owner { other, job, job_through_link };
 
 class Transfer {
 public:
@@ -39,7 +87,9 @@ public:
 
     for (Tree& tree : trees) {
       current_root_ = tree.root.path;
-      if (Ref<KorvanVfsPath> made = transfer(tree.root, tree.target))
+      Ref<KorvanVfsPath> made = transfer(tree.root, tree.target, owner_of(tree.target));
+      // What the job failed in the middle of is no new file.
+      if (made && !stopped())
         new_files_.push_front(std::move(made));
     }
 
@@ -57,18 +107,74 @@ private:
   bool settle_without_copying(const TransferPair& pair) {
     if (korvan_vfs_path_equal(pair.source, pair.target))
       return true;
+    Error refusal;
+    if (owner_of(pair.target) == Owner::job_through_link) {
+      refuse_made(pair.source, pair.target, Owner::job_through_link, refusal);
+      _korvan_vfs_job_ask_skip(job_, refusal.message());
+      return true;
+    }
     if (Ref<KorvanVfsPath> made = _korvan_vfs_io_move(pair.source, pair.target, nullptr)) {
+      struct stat status {};
+      note_made(made, _korvan_vfs_io_look_at(made, &status, nullptr) && S_ISREG(status.st_mode));
       new_files_.push_front(std::move(made));
       return true;
     }
     if (is_same_entry(pair.source, pair.target))
       return true;
 
-    Error refusal;
     if (check_not_into_itself(pair.source, pair.source, pair.target, refusal.out()))
       return false;
     _korvan_vfs_job_error(job_, refusal);
     return true;
+  }
+
+  // Of a pair's target, which may also lie behind a link that the job has made. Pairs mostly share
+  // their folder, whose owner stays what it was until the job makes something that holds others.
+  Owner owner_of(KorvanVfsPath* target) {
+    if (made_.empty() || is_trash_entry(target))
+      return Owner::other;
+    KorvanVfsPath* folder = korvan_vfs_path_get_parent(target);
+    if (!last_folder_ || !korvan_vfs_path_equal(last_folder_->first, folder))
+      last_folder_.emplace(share(folder), owner_within(folder));
+    if (last_folder_->second != Owner::other)
+      return last_folder_->second;
+    return made_.contains(target) ? Owner::job : Owner::other;
+  }
+
+  // Of what lies in the folder: whether the folder, or a folder above it, is the job's.
+  Owner owner_within(KorvanVfsPath* folder) const {
+    std::vector<KorvanVfsPath*> line;
+    for (KorvanVfsPath* step = folder; !korvan_vfs_path_is_root(step);
+         step = korvan_vfs_path_get_parent(step))
+      line.push_back(step);
+
+    bool made = false;
+    for (auto step = line.rbegin(); step != line.rend(); ++step) {
+      made = made || made_.contains(*step);
+      if (made && is_link(*step))
+        return Owner::job_through_link;
+    }
+    return made ? Owner::job : Owner::other;
+  }
+
+  void note_made(KorvanVfsPath* made, bool is_file) {
+    made_.add(made);
+    if (!is_file)
+      last_folder_.reset();
+  }
+
+  void refuse_made(KorvanVfsPath* source, KorvanVfsPath* target, Owner owner, Error& error) const {
+    const std::string name = _korvan_vfs_io_display_location(target);
+    error.clear();
+    // Not "exists", which would ask to replace it.
+    g_set_error(error.out(), G_FILE_ERROR, G_FILE_ERROR_INVAL,
+                owner == Owner::job
+                    ? _("\"%s\" was put there by this same operation")
+                    : _("\"%s\" leads through a link that this same operation has made"),
+                name.c_str());
+    error.prefix(move_ ? _("Failed to move \"%s\" to \"%s\"")
+                       : _("Failed to copy \"%s\" to \"%s\""),
+                 _korvan_vfs_io_display_location(source).c_str(), name.c_str());
   }
 
   static bool check_not_into_itself(KorvanVfsPath* root, KorvanVfsPath* source,
@@ -83,12 +189,14 @@ private:
   }
 
   void collect(Node& node) {
-    guint64 size = 0;
-    KorvanVfsFileType type{};
-    if (!_korvan_vfs_io_get_size_and_type(node.path, &size, &type, fatal_.out()))
+    struct stat status {};
+    if (!_korvan_vfs_io_look_at(node.path, &status, fatal_.out()))
       return;
-    total_size_ += size;
-    node.is_folder = type == KORVAN_VFS_FILE_TYPE_DIRECTORY;
+    total_size_ += status.st_size;
+    node.is_folder = S_ISDIR(status.st_mode);
+    node.is_file = S_ISREG(status.st_mode);
+    if (move_ && !node.is_folder && status.st_nlink > 1)
+      node.linked = Identity{status.st_dev, status.st_ino};
     if (!node.is_folder)
       return;
 
@@ -102,7 +210,7 @@ private:
   }
 
   // The result is what was made, or null if the node was skipped.
-  Ref<KorvanVfsPath> transfer(Node& node, KorvanVfsPath* target) {
+  Ref<KorvanVfsPath> transfer(Node& node, KorvanVfsPath* target, Owner owner) {
     // An earlier try may have copied it into a stand-in that was thrown away.
     node.copied = false;
     if (stopped())
@@ -113,7 +221,7 @@ private:
 
     while (!stopped()) {
       Error error;
-      Ref<KorvanVfsPath> made = attempt(node, target, error);
+      Ref<KorvanVfsPath> made = attempt(node, target, owner, error);
       if (made || !error)
         return made;
       if (error.matches(G_FILE_ERROR_NOSPC))
@@ -125,20 +233,30 @@ private:
   }
 
   // Null without an error means that the user keeps the target.
-  Ref<KorvanVfsPath> attempt(Node& node, KorvanVfsPath* target, Error& error) {
+  Ref<KorvanVfsPath> attempt(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
+    if (owner == Owner::job_through_link) {
+      refuse_made(node.path, target, owner, error);
+      return nullptr;
+    }
     // Merging, or a link among the targets, may lead back into the tree that is being moved.
     if (move_ && node.is_folder &&
         !check_not_into_itself(current_root_, node.path, target, error.out()))
       return nullptr;
+    if (move_ && is_trash_entry(target))
+      return trash_whole(node, target, error);
 
     while (!stopped()) {
-      if (Ref<KorvanVfsPath> made = copy_tree(node, target, error)) {
+      if (Ref<KorvanVfsPath> made = copy_tree(node, target, owner, error)) {
         if (move_ && !on_trial_)
           remove_source(node);
         return made;
       }
       if (!error.matches(G_FILE_ERROR_EXIST))
         return nullptr;
+      if (owner == Owner::job || made_.contains(target)) {
+        refuse_made(node.path, target, Owner::job, error);
+        return nullptr;
+      }
 
       error.clear();
       const KorvanVfsJobResponse answer = _korvan_vfs_job_ask_replace(job_, node.path, target);
@@ -150,10 +268,29 @@ private:
     return nullptr;
   }
 
-  Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Error& error) {
+  // A trashed folder that is copied to another disk leaves its place only once it is whole in the
+  // trash. Until then a failure takes back what was copied, and the sources are untouched.
+  Ref<KorvanVfsPath> trash_whole(Node& node, KorvanVfsPath* target, Error& error) {
+    const bool was_on_trial = std::exchange(on_trial_, true);
+    Ref<KorvanVfsPath> made = copy_tree(node, target, Owner::other, error);
+    on_trial_ = was_on_trial;
+    if (made && stopped()) {
+      // What cannot be removed stays in the trash with its record.
+      _korvan_vfs_io_remove_tree(made);
+      return nullptr;
+    }
+    if (made && !on_trial_)
+      remove_copied_sources(node);
+    return made;
+  }
+
+  Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
     if (move_)
       node.stamp = stamp_of(node.path);
-    Ref<KorvanVfsPath> made = _korvan_vfs_io_copy(node.path, target, progress_, error.out());
+    CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
+    Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
+    if (!made && !error)
+      made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
     // A folder that another program swapped for a link since it was read has been copied as that
     // link, which must not lead the copies of its contents out of the target.
     if (made && node.is_folder && !check_still_folder(node.path, error.out())) {
@@ -163,24 +300,90 @@ private:
       made = nullptr;
     }
     node.copied = made != nullptr;
-    if (made)
-      for (Node& child : node.children)
-        transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get());
+    if (!made)
+      return nullptr;
+
+    if (node.linked)
+      copied_links_.try_emplace(*node.linked, made);
+    // A name that the job has made is the only thing that it may merge into, and only as a folder.
+    const bool made_inside =
+        details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
+    if (node.is_folder && !details.made_folder && made_inside && is_link(made)) {
+      node.copied = false;
+      refuse_made(node.path, made, Owner::job_through_link, error);
+      return nullptr;
+    }
+    if (owner != Owner::job && (details.made_folder || !node.is_folder))
+      note_made(made, node.is_file);
+
+    const Owner inside = made_inside ? Owner::job : Owner::other;
+    for (Node& child : node.children)
+      transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
+               inside);
+    if (details.made_folder)
+      _korvan_vfs_io_finish_folder(node.path, made, details);
+    return made;
+  }
+
+  // Of a move: another name of a file that has already been copied becomes a name of the copy.
+  // Null without an error means that a copy has to do.
+  Ref<KorvanVfsPath> link_to_copied_name(const Node& node, KorvanVfsPath* target, Error& error) {
+    // A new entry of the trash is named by the trash, with its record.
+    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
+                                                               : copied_links_.end();
+    if (copied == copied_links_.end())
+      return nullptr;
+    Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());
+    if (!made && !error.matches(G_FILE_ERROR_EXIST))
+      error.clear();
     return made;
   }
 
   bool replace(Node& node, KorvanVfsPath* target, Error& error) {
-    node.copied =
-        check_replaceable(node.path, target, error.out()) && copy_over(node, target, error);
+    if (!check_replaceable(node.path, target, error.out()))
+      return node.copied = false;
+    if (const std::optional<bool> renamed = rename_over_target(node, target, error))
+      return *renamed;
+
+    node.copied = copy_over(node, target, error);
     if (node.copied && move_ && !on_trial_)
       remove_copied_sources(node);
+    if (node.copied)
+      note_made(target, node.is_file);
     return node.copied;
+  }
+
+  // On one file system a move replaces its target by one rename, which keeps all that a copy
+  // would lose and needs no room. Null if the target lies on another one.
+  std::optional<bool> rename_over_target(const Node& node, KorvanVfsPath* target, Error& error) {
+    if (!move_ || on_trial_)
+      return std::nullopt;
+    if (!rename_over(node.path, target)) {
+      const int code = errno;
+      if (code == EXDEV)
+        return std::nullopt;
+      set_errno_error(error.out(), code);
+      if (code == ENOTEMPTY)
+        error.prefix(_("Failed to remove \"%s\""),
+                     korvan_vfs_path_dup_display_name(target).c_str());
+      else
+        error.prefix(_("Failed to move \"%s\" to \"%s\""),
+                     _korvan_vfs_io_display_location(node.path).c_str(),
+                     _korvan_vfs_io_display_location(target).c_str());
+      return false;
+    }
+    _korvan_vfs_trash_forget_entry(node.path);
+    _korvan_vfs_io_report_removed(node.path);
+    _korvan_vfs_io_report_removed(target);
+    _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CREATED, target);
+    note_made(target, node.is_file);
+    return true;
   }
 
   bool copy_over(Node& node, KorvanVfsPath* target, Error& error) {
     StandIn stand_in(target);
     const bool was_on_trial = std::exchange(on_trial_, true);
-    const bool made = copy_tree(node, stand_in.path(), error) != nullptr;
+    const bool made = copy_tree(node, stand_in.path(), Owner::job, error) != nullptr;
     on_trial_ = was_on_trial;
 
     if (!made)
@@ -226,6 +429,10 @@ private:
   KorvanVfsPath* current_root_ = nullptr;
   // While copies go into a stand-in, which may yet be thrown away, their sources must stay.
   bool on_trial_ = false;
+  MadeNames made_;
+  std::optional<std::pair<Ref<KorvanVfsPath>, Owner>> last_folder_;
+  // Of a move: the first copy of each file of several names.
+  std::map<Identity, Ref<KorvanVfsPath>> copied_links_;
   // What ends the whole job.
   Error fatal_;
   RefList<KorvanVfsPath> new_files_;

@@ -1,7 +1,9 @@
 #include "faults.h"
 #include "job-fixture.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -90,13 +92,13 @@ TEST_F(Transfer, NeverReplacesALinkThatTheSourceLeadsThrough) {
 }
 
 TEST_F(Transfer, AMoveRemovesOnlyWhatItHasCopied) {
-  // Once the link is replaced, the name of the source means another file.
+  // Once the link is replaced, the name of the source means another file; a rename never looks.
   make_link("door", "first");
   make_link("first/door", in_home("second"));
   make_file("second/door", "precious");
-  EXPECT_THAT(run_move("door/door", "door", {yes}).questions,
-              ElementsAre(HasSubstr("may have changed")));
+  EXPECT_TRUE(run_move("door/door", "door", {yes}).quiet());
   EXPECT_EQ(content_of("second/door"), "precious");
+  EXPECT_EQ(tree_at("first"), Tree());
 
   // A document is saved while it is on its way: the copy is complete by the time it is closed.
   const std::string target = join_path(other_file_system(), "document");
@@ -130,6 +132,104 @@ TEST_F(Transfer, ARetriedReplacementForgetsWhatTheFirstTryHadCopied) {
     if (Fault::struck_call().empty())
       break;
   }
+}
+
+TEST_F(Transfer, NeverReplacesNorFollowsWhatTheSameJobHasMade) {
+  // The first pair puts a link where the others' folder and file go.
+  make_tree("work", {{"a/d", "-> ../victim"}, {"b/d/file", "new"}, {"b/e", "new"}, {"c", "/"}});
+  make_file("work/victim/file", "precious");
+  const Transcript merged =
+      finish(korvan_vfs_move_files(paths_of({"work/a/d", "work/b/d", "work/b/e"}),
+                                   paths_of({"work/c/d", "work/c/d", "work/c/d/e"}), nullptr),
+             {yes});
+  const auto through_link = HasSubstr("leads through a link that this same operation has made");
+  EXPECT_THAT(merged.questions, ElementsAre(through_link, through_link));
+  EXPECT_EQ(tree_at("work/victim"), (Tree{{"file", "precious"}}));
+  EXPECT_EQ(tree_at("work/b"), (Tree{{"d", "/"}, {"d/file", "new"}, {"e", "new"}}));
+
+  // Two sources of one name: the second is refused without a question, and the job goes on.
+  for (const auto operation : {korvan_vfs_copy_files, korvan_vfs_move_files}) {
+    remove_tree("to");
+    make_folder("to");
+    const auto sources = paths_of(
+        {make_file("x/f", "first"), make_file("y/f", "second"), make_file("z/g", "other")});
+    const Transcript said =
+        finish(operation(sources, paths_of({"to/f", "to/f", "to/g"}), nullptr), {yes});
+    EXPECT_THAT(said.questions, ElementsAre(HasSubstr("was put there by this same operation")));
+    EXPECT_THAT(said.replace_questions, IsEmpty());
+    EXPECT_EQ(tree_at("to"), (Tree{{"f", "first"}, {"g", "other"}}));
+    EXPECT_EQ(content_of("y/f"), "second");
+  }
+}
+
+TEST_F(Transfer, AReplacingMoveOnOneDiskIsOneRename) {
+  make_file("work/old", "old");
+  struct stat moved {};
+  lstat(make_file("work/new", "new").c_str(), &moved);
+  // A copy would need room.
+  const Fault fault("copy_file_range", [] { return ENOSPC; });
+
+  EXPECT_TRUE(run_move("work/new", "work/old", {yes}).quiet());
+  struct stat status {};
+  lstat(in_home("work/old").c_str(), &status);
+  EXPECT_EQ(status.st_ino, moved.st_ino);
+  EXPECT_EQ(tree_at("work"), (Tree{{"old", "new"}}));
+}
+
+TEST_F(Transfer, AMoveToAnotherDiskKeepsLinksAttributesAndSpecialBits) {
+  const std::string from = join_path(other_file_system(), "from");
+  make_tree(from, {{"one", "shared"}, {"shared", "/"}});
+  ASSERT_EQ(link(join_path(from, "one").c_str(), join_path(from, "shared/two").c_str()), 0);
+  // An ACL that gives user 1000 the right to read.
+  const std::string acl = {2, 0,   0,  0,  1,  0,  6,  0, -1, -1, -1, -1, 2,  0,  4,
+                           0, -24, 3,  0,  0,  4,  0,  4, 0,  -1, -1, -1, -1, 16, 0,
+                           4, 0,   -1, -1, -1, -1, 32, 0, 4,  0,  -1, -1, -1, -1};
+  for (const auto& [name, value] :
+       {std::pair{"user.note", std::string("kept")}, {"system.posix_acl_access", acl}})
+    ASSERT_EQ(setxattr(join_path(from, "one").c_str(), name, value.data(), value.size(), 0), 0);
+  chmod(join_path(from, "shared").c_str(), 02755 | S_ISVTX);
+
+  EXPECT_TRUE(run_move(from, "to").quiet());
+  struct stat one {};
+  struct stat two {};
+  lstat(in_home("to/one").c_str(), &one);
+  lstat(in_home("to/shared/two").c_str(), &two);
+  EXPECT_EQ(one.st_ino, two.st_ino);
+  for (const auto& [name, value] :
+       {std::pair{"user.note", std::string("kept")}, {"system.posix_acl_access", acl}}) {
+    std::string kept(value.size(), '\0');
+    EXPECT_EQ(getxattr(in_home("to/one").c_str(), name, kept.data(), kept.size()),
+              ssize_t(value.size()));
+    EXPECT_EQ(kept, value) << name;
+  }
+  EXPECT_EQ(mode_of("to/shared"), 02755 | S_ISVTX);
+  EXPECT_FALSE(exists(from));
+}
+
+TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
+  constexpr off_t size = off_t{1} << 30;
+  constexpr off_t data_at = size / 2;
+  become_unprivileged();
+  const std::string block(4096, 'd');
+  {
+    const Descriptor sparse(open(make_file("from/sparse").c_str(), O_WRONLY));
+    ASSERT_EQ(pwrite(sparse.get(), block.data(), block.size(), data_at), ssize_t(block.size()));
+    ASSERT_EQ(ftruncate(sparse.get(), size), 0);
+  }
+  make_file("from/closed/inner", "text");
+  chmod(in_home("from/closed").c_str(), 0555);
+
+  EXPECT_TRUE(run_copy("from", "to").quiet());
+  struct stat status {};
+  stat(in_home("to/sparse").c_str(), &status);
+  EXPECT_EQ(status.st_size, size);
+  EXPECT_LE(status.st_blocks * 512, 1 << 20);
+  std::string read_back(block.size(), '\0');
+  const Descriptor copy(open(in_home("to/sparse").c_str(), O_RDONLY));
+  EXPECT_EQ(pread(copy.get(), read_back.data(), read_back.size(), data_at), ssize_t(block.size()));
+  EXPECT_EQ(read_back, block);
+  EXPECT_EQ(mode_of("to/closed"), 0555);
+  EXPECT_EQ(content_of("to/closed/inner"), "text");
 }
 
 TEST_F(Transfer, RefusesToMoveAFolderIntoItself) {

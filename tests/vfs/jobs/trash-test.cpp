@@ -1,3 +1,4 @@
+#include "faults.h"
 #include "job-fixture.h"
 #include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
@@ -5,6 +6,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -45,6 +48,44 @@ TEST_F(Trash, WritesARecordAndFindsAFreeName) {
   EXPECT_EQ(trash(make_file("a b", "second")), "trash:///0-a%20b$2");
   EXPECT_EQ(tree_at(in_trash("files")),
             (Tree{{"a b", "first"}, {"a b$1", "without a record"}, {"a b$2", "second"}}));
+}
+
+TEST_F(Trash, MakesAMissingRecordFolderAndEmptyingForgetsStaleRecords) {
+  make_file(in_trash("files/name"), "without a record");
+  EXPECT_EQ(trash(make_file("name", "new")), "trash:///0-name$1");
+
+  make_file(in_trash("info/gone.trashinfo"), "[Trash Info]\nPath=/gone\n");
+  EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
+  EXPECT_THAT(names_in(in_trash("files")), IsEmpty());
+  EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+}
+
+TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
+  const std::string folder = join_path(other_file_system(), "folder");
+  const Tree tree = {{"link", "-> elsewhere"}, {"file", "text"}};
+  make_tree(folder, tree);
+  const Fault fault("copy_file_range", [] { return ENOSPC; });
+
+  const Transcript said = run_move(folder, "trash:///any");
+  EXPECT_THAT(said.errors, ElementsAre(HasSubstr("No space left on device")));
+  EXPECT_THAT(said.new_files, IsEmpty());
+  EXPECT_EQ(tree_at(folder), tree);
+  EXPECT_THAT(names_in(in_trash("files")), IsEmpty());
+  EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+}
+
+TEST_F(Trash, GivesEachNameOfAFileFromAnotherDiskAnEntryWithARecord) {
+  const std::string disk = other_file_system();
+  const std::string first = make_file(join_path(disk, "first"), "text");
+  const std::string second = join_path(disk, "second");
+  ASSERT_EQ(link(first.c_str(), second.c_str()), 0);
+
+  const Transcript said = finish(korvan_vfs_move_files(
+      paths_of({first, second}), paths_of({"trash:///0-one", "trash:///0-two"}), nullptr));
+  EXPECT_THAT(said.new_files, UnorderedElementsAre("trash:///0-first", "trash:///0-second"));
+  EXPECT_THAT(names_in(in_trash("info")),
+              UnorderedElementsAre("first.trashinfo", "second.trashinfo"));
+  EXPECT_EQ(tree_at(in_trash("files")), (Tree{{"first", "text"}, {"second", "text"}}));
 }
 
 TEST_F(Trash, EntriesShowTheirOriginalNames) {
