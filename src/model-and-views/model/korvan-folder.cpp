@@ -94,9 +94,12 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
   }
 
   void add(const Files& candidates) {
+    // A folder's first listing is read as it is made, before anybody can listen, and a list of all
+    // its files would only take up memory.
+    const bool heard = g_signal_has_handler_pending(self, signals.files_added, 0, false);
     ShallowList<KorvanFile> added;
     for (KorvanFile* file : candidates)
-      if (files.push_front(file))
+      if (files.push_front(file) && heard)
         added.adopt_front(file);
     if (!added.empty())
       emit(self, signals.files_added, added);
