@@ -18,8 +18,7 @@ Rows::Permutation unless_identity(Rows::Permutation permutation) {
 } // namespace
 
 Row* Rows::find(KorvanFile* file) {
-  const auto entry = rows_.find(file);
-  return entry == rows_.end() ? nullptr : &entry->second;
+  return index_.find(file);
 }
 
 Row* Rows::at(int position) const {
@@ -53,13 +52,17 @@ void Rows::remove(Row* row) {
   if (leading_folders_ > 0 && position_of(row) < leading_folders_)
     --leading_folders_;
   g_sequence_remove(row->place);
-  rows_.erase(row->file.get());
+  index_.erase(row);
+  *row = Row();
+  vacant_.push_back(row);
 }
 
 void Rows::clear() {
   sequence_ = own(g_sequence_new(nullptr));
   leading_folders_ = 0;
-  std::exchange(rows_, {}).clear();
+  index_.clear();
+  vacant_ = {};
+  std::exchange(storage_, {}).clear();
 }
 
 bool Rows::rekey_in_place(Row* row) {
@@ -77,7 +80,7 @@ bool Rows::rekey_in_place(Row* row) {
 
 Rows::Permutation Rows::move_into_place(const std::vector<Row*>& strays) {
   std::unordered_map<const Row*, int> origins;
-  std::vector<bool> vacated(rows_.size());
+  std::vector<bool> vacated(index_.size());
   for (const Row* row : strays)
     vacated[origins[row] = position_of(row)] = true;
 
@@ -90,7 +93,7 @@ Rows::Permutation Rows::move_into_place(const std::vector<Row*>& strays) {
 
   // The other rows have kept their order, and fill the positions that are left.
   constexpr int open = -1;
-  Permutation permutation(rows_.size(), open);
+  Permutation permutation(index_.size(), open);
   for (const auto& [row, origin] : origins)
     permutation[position_of(row)] = origin;
   int origin = 0;
@@ -109,7 +112,7 @@ Rows::Permutation Rows::sort() {
     int position;
   };
   std::vector<Keyed<Origin>> sorted;
-  sorted.reserve(rows_.size());
+  sorted.reserve(index_.size());
   for (Row* row = at(0); row; row = next(row)) {
     row->key = share(order_.key_of(row->file));
     sorted.push_back({row->key, {row, int(sorted.size())}});
@@ -129,11 +132,23 @@ Rows::Permutation Rows::sort() {
   return permutation;
 }
 
+Row* Rows::vacant_row() {
+  if (vacant_.empty())
+    return &storage_.emplace_back();
+  Row* row = vacant_.back();
+  vacant_.pop_back();
+  return row;
+}
+
 Row* Rows::new_row(KorvanFile* file) {
-  Row& row = rows_[file];
-  row.file = share(file);
-  row.key = share(order_.key_of(file));
-  return &row;
+  Row* row = index_.find(file);
+  if (!row) {
+    row = vacant_row();
+    row->file = share(file);
+    index_.insert(row);
+  }
+  row->key = share(order_.key_of(file));
+  return row;
 }
 
 Row* Rows::link(Row* row, GSequenceIter* before) {

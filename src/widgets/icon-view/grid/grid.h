@@ -105,6 +105,8 @@ private:
   struct Line {
     int position;
     int thickness;
+    // For each cell, the most that it asks for in any of the line's items.
+    const std::vector<CellSize>* largest_cells;
   };
 
   struct Rules;
@@ -115,7 +117,7 @@ private:
   Outcome arrange_rows(int cap);
   Outcome arrange_columns(int cap);
   Outcome fill_lines(const Rules& rules);
-  int fill_line(const Rules& rules, int first, Outcome& outcome);
+  int fill_line(const Rules& rules, int first, std::vector<CellSize>& largest, Outcome& outcome);
   void mirror_row(ItemRange row, int slot_count);
   int thickness_for(std::span<const CellSize> largest) const;
   bool would_flip_scrollbar(const Outcome& outcome) const;
@@ -136,8 +138,9 @@ private:
   GridSettings settings_;
   Size largest_item_;
   std::vector<Line> lines_;
-  // For each line, the most that each cell asks for in any of its items.
-  std::vector<CellSize> largest_cells_;
+  // What the lines' cells ask for. A large folder has many thousands of lines and few distinct
+  // sizes, so lines that ask alike share one.
+  std::set<std::vector<CellSize>> line_cells_;
   int first_line_count_ = 0;
   Size size_;
 };
