@@ -62,6 +62,16 @@ void State::fill(bool announce) {
     sort_by_key(shown, order);
 
   rows.reserve(shown.size());
+  // Rows that nobody hears of come in all at once.
+  if (!announce) {
+    std::vector<KorvanFile*> files;
+    files.reserve(shown.size());
+    for (const Keyed<KorvanFile*>& entry : shown)
+      files.push_back(entry.item);
+    for (Row* row : rows.fill(files))
+      total.row_added(row);
+    return;
+  }
   for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
     Row* row = rows.insert(entry->item, 0);
     total.row_added(row);

@@ -3,6 +3,7 @@
 
 #include "base/flat-set.h"
 #include "model-and-views/model/list-model/file-order.h"
+#include "model-and-views/model/list-model/row-sequence.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,7 +19,7 @@ struct Row {
   // The record by which the row was placed. The file may load a better one without a word, so
   // comparing these instead keeps the rows in a valid order at all times.
   Ref<KorvanVfsInfo> key;
-  GSequenceIter* place = nullptr;
+  RowSequence::Block* block = nullptr;
   // What the row has added to the total size, if it has been counted.
   gint64 counted_size = not_counted;
 };
@@ -34,12 +35,14 @@ public:
   int size() const { return int(index_.size()); }
   // These three give null when there is no such row.
   Row* find(KorvanFile* file);
-  Row* at(int position) const;
-  static Row* next(const Row* row);
-  static int position_of(const Row* row);
+  Row* at(int position) const { return sequence_.at(position); }
+  static Row* next(const Row* row) { return RowSequence::next(row); }
+  static int position_of(const Row* row) { return RowSequence::position_of(row); }
 
   void reserve(size_t count) { index_.reserve(count); }
   Row* insert(KorvanFile* file, int position);
+  // Rows for these files in this order, when there are none yet. Returns them in the same order.
+  std::vector<Row*> fill(const std::vector<KorvanFile*>& files);
   // After the rows that compare lower or equal.
   Row* insert_sorted(KorvanFile* file);
   // Before the first row if it compares lower, or else right after it.
@@ -54,11 +57,10 @@ public:
   Permutation sort();
 
 private:
-  Row* link(Row* row, GSequenceIter* before);
   Row* vacant_row();
   Row* new_row(KorvanFile* file);
-  GSequenceIter* sorted_place(const Row* row);
-  GSequenceIter* end_of_leading_folders();
+  int sorted_place(const Row* row);
+  int end_of_leading_folders();
 
   struct ByFile {
     static const KorvanFile* key(const Row* row) { return row->file; }
@@ -72,7 +74,7 @@ private:
   std::deque<Row> storage_;
   std::vector<Row*> vacant_;
   FlatSet<Row, ByFile> index_;
-  Owned<GSequence> sequence_ = own(g_sequence_new(nullptr));
+  RowSequence sequence_;
   // That many rows at the top are known to be folders.
   int leading_folders_ = 0;
 };
