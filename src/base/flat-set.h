@@ -1,7 +1,7 @@
-// FlatSet: a hash set of borrowed pointers in one array, found by a key that each item carries.
+// FlatSet: a hash set of borrowed pointers in flat arrays, found by a key that each item carries.
 //
 // It is for the tables that hold an entry for each of a hundred thousand files: a slot costs a
-// pointer and its hash, where a node of a standard set costs an allocation of its own as well.
+// pointer and a part of its hash, where a node of a standard set costs an allocation of its own.
 // The items' keys must not change while they are in the set.
 //
 //   struct ByPath {
@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 template <typename T, typename KeyTraits> class FlatSet {
@@ -20,15 +22,15 @@ public:
   size_t size() const { return size_; }
 
   template <typename Key> T* find(const Key& key) const {
-    if (slots_.empty())
+    if (items_.empty())
       return nullptr;
     const size_t hash = spread(KeyTraits::hash(key));
     for (size_t index = hash & mask();; index = (index + 1) & mask()) {
-      const Slot& slot = slots_[index];
-      if (!slot.item)
+      T* item = items_[index];
+      if (!item)
         return nullptr;
-      if (slot.hash == hash && KeyTraits::equal(KeyTraits::key(slot.item), key))
-        return slot.item;
+      if (hashes_[index] == Tag(hash) && KeyTraits::equal(KeyTraits::key(item), key))
+        return item;
     }
   }
 
@@ -36,20 +38,20 @@ public:
   bool insert(T* item) {
     if (find(KeyTraits::key(item)))
       return false;
-    if ((size_ + 1) * max_load_denominator > slots_.size() * max_load_numerator)
+    if ((size_ + 1) * max_load_denominator > items_.size() * max_load_numerator)
       grow();
-    place({item, spread(KeyTraits::hash(KeyTraits::key(item)))});
+    place(item, Tag(spread(KeyTraits::hash(KeyTraits::key(item)))));
     ++size_;
     return true;
   }
 
   // False when that very item is not there.
   bool erase(const T* item) {
-    if (slots_.empty())
+    if (items_.empty())
       return false;
     size_t index = spread(KeyTraits::hash(KeyTraits::key(item))) & mask();
-    for (; slots_[index].item != item; index = (index + 1) & mask())
-      if (!slots_[index].item)
+    for (; items_[index] != item; index = (index + 1) & mask())
+      if (!items_[index])
         return false;
     close_gap(index);
     --size_;
@@ -57,74 +59,80 @@ public:
   }
 
   void clear() {
-    slots_ = {};
+    items_ = {};
+    hashes_ = {};
     size_ = 0;
   }
 
   void reserve(size_t count) {
-    while (count * max_load_denominator > slots_.size() * max_load_numerator)
+    while (count * max_load_denominator > items_.size() * max_load_numerator)
       grow();
   }
 
   // In no particular order; the set must not change meanwhile.
   template <typename Visit> void for_each(const Visit& visit) const {
-    for (const Slot& slot : slots_)
-      if (slot.item)
-        visit(slot.item);
+    for (T* item : items_)
+      if (item)
+        visit(item);
   }
 
 private:
-  struct Slot {
-    T* item = nullptr;
-    size_t hash = 0;
-  };
+  // The low half of the hash, which tells the slot and turns away most items of other keys
+  // without a look at them.
+  using Tag = std::uint32_t;
 
   // Linear probing stays short enough up to four fifths full.
   static constexpr size_t max_load_numerator = 4;
   static constexpr size_t max_load_denominator = 5;
   static constexpr size_t first_capacity = 16;
+  static constexpr size_t golden_ratio = 0x9e3779b97f4a7c15U;
 
-  size_t mask() const { return slots_.size() - 1; }
+  size_t mask() const { return items_.size() - 1; }
 
   // The slot comes from the low bits, which in a pointer or a weak hash say little.
   static size_t spread(size_t hash) {
     hash ^= hash >> 31;
-    hash *= 0x9e3779b97f4a7c15U;
+    hash *= golden_ratio;
     return hash ^ (hash >> 29);
   }
 
-  void place(const Slot& entry) {
-    size_t index = entry.hash & mask();
-    while (slots_[index].item)
+  void place(T* item, Tag hash) {
+    size_t index = hash & mask();
+    while (items_[index])
       index = (index + 1) & mask();
-    slots_[index] = entry;
+    items_[index] = item;
+    hashes_[index] = hash;
   }
 
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? first_capacity : slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& entry : old)
-      if (entry.item)
-        place(entry);
+    const size_t capacity = items_.empty() ? first_capacity : items_.size() * 2;
+    std::vector<T*> items(capacity);
+    std::vector<Tag> hashes(capacity);
+    items.swap(items_);
+    hashes.swap(hashes_);
+    for (size_t index = 0; index < items.size(); ++index)
+      if (items[index])
+        place(items[index], hashes[index]);
   }
 
   // Moves back the entries that probed past the emptied slot, so that every search still finds
   // them without markers for removed items.
   void close_gap(size_t gap) {
-    slots_[gap] = {};
-    for (size_t index = (gap + 1) & mask(); slots_[index].item; index = (index + 1) & mask()) {
-      const size_t home = slots_[index].hash & mask();
+    items_[gap] = nullptr;
+    for (size_t index = (gap + 1) & mask(); items_[index]; index = (index + 1) & mask()) {
+      const size_t home = hashes_[index] & mask();
       // Whether `home` lies cyclically in (gap, index]; if so the entry may stay.
       const bool stays =
           gap <= index ? (gap < home && home <= index) : (gap < home || home <= index);
       if (!stays) {
-        slots_[gap] = slots_[index];
-        slots_[index] = {};
+        items_[gap] = std::exchange(items_[index], nullptr);
+        hashes_[gap] = hashes_[index];
         gap = index;
       }
     }
   }
 
-  std::vector<Slot> slots_;
+  std::vector<T*> items_;
+  std::vector<Tag> hashes_;
   size_t size_ = 0;
 };

@@ -126,6 +126,8 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
   // That goes for a first listing too, whose files others may have held for long.
   void refresh(Files listed) {
     std::erase_if(listed, [](KorvanFile* file) { return korvan_file_get_info(file)->is_guess; });
+    // A first listing leaves nothing here, and the room of all its files would stay taken.
+    listed.shrink_to_fit();
     unrefreshed = std::move(listed);
     if (refresh_some())
       refreshing.start_idle(G_PRIORITY_LOW, [this] { return refresh_some(); });

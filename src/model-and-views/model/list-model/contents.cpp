@@ -64,11 +64,8 @@ void State::fill(bool announce) {
   rows.reserve(shown.size());
   // Rows that nobody hears of come in all at once.
   if (!announce) {
-    std::vector<KorvanFile*> files;
-    files.reserve(shown.size());
-    for (const Keyed<KorvanFile*>& entry : shown)
-      files.push_back(entry.item);
-    for (Row* row : rows.fill(files))
+    rows.fill(shown);
+    for (Row* row = rows.at(0); row; row = Rows::next(row))
       total.row_added(row);
     return;
   }

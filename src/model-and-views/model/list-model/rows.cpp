@@ -19,14 +19,13 @@ Row* Rows::insert(KorvanFile* file, int position) {
   return row;
 }
 
-std::vector<Row*> Rows::fill(const std::vector<KorvanFile*>& files) {
-  g_return_val_if_fail(size() == 0, std::vector<Row*>());
+void Rows::fill(const std::vector<Keyed<KorvanFile*>>& files) {
+  g_return_if_fail(size() == 0);
   std::vector<Row*> filled;
   filled.reserve(files.size());
-  for (KorvanFile* file : files)
-    filled.push_back(new_row(file));
+  for (const Keyed<KorvanFile*>& entry : files)
+    filled.push_back(new_row(entry.item));
   sequence_.assign(filled);
-  return filled;
 }
 
 Row* Rows::insert_sorted(KorvanFile* file) {

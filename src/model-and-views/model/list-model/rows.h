@@ -24,6 +24,13 @@ struct Row {
   gint64 counted_size = not_counted;
 };
 
+template <typename Item> struct Keyed {
+  const KorvanVfsInfo* key;
+  Item item;
+  // At hand, since fetching the records from memory would cost more than comparing them does.
+  const char* name = key->display_name;
+};
+
 // A Row keeps its address for as long as it is among the rows.
 class Rows {
 public:
@@ -41,8 +48,8 @@ public:
 
   void reserve(size_t count) { index_.reserve(count); }
   Row* insert(KorvanFile* file, int position);
-  // Rows for these files in this order, when there are none yet. Returns them in the same order.
-  std::vector<Row*> fill(const std::vector<KorvanFile*>& files);
+  // Rows for these files in this order, when there are none yet.
+  void fill(const std::vector<Keyed<KorvanFile*>>& files);
   // After the rows that compare lower or equal.
   Row* insert_sorted(KorvanFile* file);
   // Before the first row if it compares lower, or else right after it.
@@ -77,13 +84,6 @@ private:
   RowSequence sequence_;
   // That many rows at the top are known to be folders.
   int leading_folders_ = 0;
-};
-
-template <typename Item> struct Keyed {
-  const KorvanVfsInfo* key;
-  Item item;
-  // At hand, since fetching the records from memory would cost more than comparing them does.
-  const char* name = key->display_name;
 };
 
 // A merge sort stays within bounds even when the locale's collation is not a strict order.
