@@ -6,6 +6,7 @@
 
 #include "widgets/icon-view/grid/item-list.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -104,9 +105,14 @@ public:
 private:
   struct Line {
     int position;
-    int thickness;
+    // Into line_cells_.
+    int cells;
+  };
+
+  struct LineCells {
     // For each cell, the most that it asks for in any of the line's items.
-    const std::vector<CellSize>* largest_cells;
+    std::vector<CellSize> largest;
+    int thickness;
   };
 
   struct Rules;
@@ -122,6 +128,8 @@ private:
   int thickness_for(std::span<const CellSize> largest) const;
   bool would_flip_scrollbar(const Outcome& outcome) const;
   std::span<const CellSize> largest_cells_of(int line) const;
+  int thickness_of(const Line& line) const { return line_cells_[line.cells].thickness; }
+  int line_cells_for(const std::vector<CellSize>& largest);
   Point hit_padding() const { return {settings_.row_spacing / 2, settings_.column_spacing / 2}; }
 
   ItemList items_;
@@ -140,7 +148,8 @@ private:
   std::vector<Line> lines_;
   // What the lines' cells ask for. A large folder has many thousands of lines and few distinct
   // sizes, so lines that ask alike share one.
-  std::set<std::vector<CellSize>> line_cells_;
+  std::vector<LineCells> line_cells_;
+  std::map<std::vector<CellSize>, int> line_cells_index_;
   int first_line_count_ = 0;
   Size size_;
 };

@@ -109,6 +109,7 @@ Grid::Outcome Grid::arrange_columns(int cap) {
 Grid::Outcome Grid::fill_lines(const Rules& rules) {
   lines_.clear();
   line_cells_.clear();
+  line_cells_index_.clear();
 
   Outcome outcome{.depth = rules.outer_margin};
   std::vector<CellSize> largest;
@@ -118,10 +119,9 @@ Grid::Outcome Grid::fill_lines(const Rules& rules) {
     if (lines_.empty())
       outcome.first_line_count = next;
 
-    const Line line{outcome.depth + rules.line_inset, thickness_for(largest),
-                    &*line_cells_.insert(largest).first};
+    const Line line{outcome.depth + rules.line_inset, line_cells_for(largest)};
     lines_.push_back(line);
-    outcome.depth = line.position + line.thickness + settings_.focus + rules.line_gap;
+    outcome.depth = line.position + thickness_of(line) + settings_.focus + rules.line_gap;
   }
   outcome.depth += rules.outer_margin;
   return outcome;
@@ -179,7 +179,14 @@ int Grid::thickness_for(std::span<const CellSize> largest) const {
 }
 
 std::span<const CellSize> Grid::largest_cells_of(int line) const {
-  return *lines_[line].largest_cells;
+  return line_cells_[lines_[line].cells].largest;
+}
+
+int Grid::line_cells_for(const std::vector<CellSize>& largest) {
+  const auto [entry, is_new] = line_cells_index_.try_emplace(largest, int(line_cells_.size()));
+  if (is_new)
+    line_cells_.push_back({largest, thickness_for(largest)});
+  return entry->second;
 }
 
 } // namespace icon_view
