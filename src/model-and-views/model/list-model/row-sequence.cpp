@@ -3,6 +3,7 @@
 #include "model-and-views/model/list-model/rows.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -28,8 +29,8 @@ void link(RowSequence::Block* first, RowSequence::Block* second) {
 Row* RowSequence::at(int position) const {
   if (position < 0 || position >= size_)
     return nullptr;
-  const Block& block = *blocks_[block_index_of(position)];
-  return block.rows[position - block.start];
+  const size_t index = block_index_of(position);
+  return blocks_[index]->rows[position - start_of(index)];
 }
 
 Row* RowSequence::next(const Row* row) {
@@ -49,18 +50,20 @@ Row* RowSequence::previous(const Row* row) {
 }
 
 int RowSequence::position_of(const Row* row) {
-  return row->block->start + int(offset_in_block(row));
+  return row->block->owner->start_of(row->block->index) + int(offset_in_block(row));
 }
 
 void RowSequence::insert(Row* row, int position) {
-  if (blocks_.empty())
+  if (blocks_.empty()) {
     blocks_.push_back(std::make_unique<Block>());
+    reindex();
+  }
   const size_t index = position == size_ ? blocks_.size() - 1 : block_index_of(position);
   Block& block = *blocks_[index];
-  block.rows.insert(block.rows.begin() + (position - block.start), row);
+  block.rows.insert(block.rows.begin() + (position - start_of(index)), row);
   row->block = &block;
   ++size_;
-  renumber_from(index + 1);
+  resize_block(index, 1);
   if (block.rows.size() > largest_block)
     split(index);
 }
@@ -70,21 +73,19 @@ void RowSequence::remove(Row* row) {
   block->rows.erase(block->rows.begin() + std::ptrdiff_t(offset_in_block(row)));
   row->block = nullptr;
   --size_;
-  auto place = std::ranges::find(blocks_, block, &std::unique_ptr<Block>::get);
-  if (block->rows.empty()) {
-    link(block->preceding, block->following);
-    place = blocks_.erase(place);
-  } else {
-    ++place;
+  if (!block->rows.empty()) {
+    resize_block(block->index, -1);
+    return;
   }
-  renumber_from(size_t(place - blocks_.begin()));
+  link(block->preceding, block->following);
+  blocks_.erase(blocks_.begin() + std::ptrdiff_t(block->index));
+  reindex();
 }
 
 void RowSequence::assign(const std::vector<Row*>& rows) {
   clear();
   for (size_t first = 0; first < rows.size(); first += filled_block) {
     auto block = std::make_unique<Block>();
-    block->start = int(first);
     block->rows.assign(rows.begin() + std::ptrdiff_t(first),
                        rows.begin() + std::ptrdiff_t(std::min(rows.size(), first + filled_block)));
     for (Row* row : block->rows)
@@ -93,18 +94,37 @@ void RowSequence::assign(const std::vector<Row*>& rows) {
     blocks_.push_back(std::move(block));
   }
   size_ = int(rows.size());
+  reindex();
 }
 
 void RowSequence::clear() {
   blocks_.clear();
+  sums_.clear();
   size_ = 0;
 }
 
+int RowSequence::start_of(size_t index) const {
+  int start = 0;
+  for (size_t node = index; node > 0; node &= node - 1)
+    start += sums_[node];
+  return start;
+}
+
+// The block that holds the row at `position`, by descending the tree.
 size_t RowSequence::block_index_of(int position) const {
-  const auto after =
-      std::ranges::upper_bound(blocks_, position, std::less<>(),
-                               [](const std::unique_ptr<Block>& block) { return block->start; });
-  return size_t(after - blocks_.begin()) - 1;
+  size_t node = 0;
+  int left = position;
+  for (size_t step = std::bit_floor(blocks_.size()); step > 0; step /= 2)
+    if (node + step <= blocks_.size() && sums_[node + step] <= left) {
+      node += step;
+      left -= sums_[node];
+    }
+  return node;
+}
+
+void RowSequence::resize_block(size_t index, int change) {
+  for (size_t node = index + 1; node < sums_.size(); node += node & (~node + 1))
+    sums_[node] += change;
 }
 
 void RowSequence::split(size_t index) {
@@ -113,17 +133,23 @@ void RowSequence::split(size_t index) {
   const auto middle = full.rows.begin() + std::ptrdiff_t(full.rows.size() / 2);
   second->rows.assign(middle, full.rows.end());
   full.rows.erase(middle, full.rows.end());
-  second->start = full.start + int(full.rows.size());
   for (Row* row : second->rows)
     row->block = second.get();
   link(second.get(), full.following);
   link(&full, second.get());
   blocks_.insert(blocks_.begin() + std::ptrdiff_t(index) + 1, std::move(second));
+  reindex();
 }
 
-void RowSequence::renumber_from(size_t index) {
-  for (; index < blocks_.size(); ++index) {
-    const Block* before = index > 0 ? blocks_[index - 1].get() : nullptr;
-    blocks_[index]->start = before ? before->start + int(before->rows.size()) : 0;
+// Blocks come and go once in dozens of rows, so this is rare enough to walk them all.
+void RowSequence::reindex() {
+  sums_.assign(blocks_.size() + 1, 0);
+  for (size_t index = 0; index < blocks_.size(); ++index) {
+    blocks_[index]->owner = this;
+    blocks_[index]->index = index;
+    const size_t node = index + 1;
+    sums_[node] += int(blocks_[index]->rows.size());
+    if (const size_t parent = node + (node & (~node + 1)); parent < sums_.size())
+      sums_[parent] += sums_[node];
   }
 }

@@ -1,10 +1,11 @@
 // RowSequence: the rows of a list model in their order, found by position without a walk.
 //
-// The rows lie in short blocks, each of which knows its first position, so that an insertion or a
-// removal moves the rows of one block and renumbers the blocks after it. That costs a folder of a
+// The rows lie in short blocks, whose sizes a Fenwick tree sums, so that an insertion or a removal
+// moves the rows of one block and finds any position in logarithmic time. That costs a folder of a
 // hundred thousand rows a pointer for each, where a balanced tree would cost a node.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct Row;
 class RowSequence {
 public:
   struct Block {
-    int start = 0;
+    RowSequence* owner = nullptr;
+    // Among the owner's blocks.
+    size_t index = 0;
     std::vector<Row*> rows;
     Block* preceding = nullptr;
     Block* following = nullptr;
@@ -38,26 +41,30 @@ public:
   void clear();
 
   // The first position whose row `comes_after` is true of, or size(). It must be false up to some
-  // position and true from there on.
+  // position and true from there on. The blocks are searched by their first rows, then the block.
   template <typename ComesAfter> int place_after_equals(const ComesAfter& comes_after) const {
-    int low = 0;
-    int high = size_;
-    while (low < high) {
-      const int middle = low + (high - low) / 2;
-      if (comes_after(at(middle)))
-        high = middle;
-      else
-        low = middle + 1;
-    }
-    return low;
+    const auto later = std::ranges::partition_point(
+        blocks_, [&](const auto& block) { return !comes_after(block->rows.front()); });
+    if (later == blocks_.begin())
+      return 0;
+    const Block& block = **(later - 1);
+    const auto row =
+        std::ranges::partition_point(block.rows, [&](const Row* row) { return !comes_after(row); });
+    return start_of(block.index) + int(row - block.rows.begin());
   }
 
 private:
+  // The number of rows in the blocks before this one.
+  int start_of(size_t index) const;
   size_t block_index_of(int position) const;
+  void resize_block(size_t index, int change);
   void split(size_t index);
-  void renumber_from(size_t index);
+  // After blocks came or went.
+  void reindex();
 
   // In order, and none of them empty.
   std::vector<std::unique_ptr<Block>> blocks_;
+  // A Fenwick tree of the blocks' sizes, from 1.
+  std::vector<int> sums_;
   int size_ = 0;
 };
