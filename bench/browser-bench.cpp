@@ -14,6 +14,8 @@ namespace {
 
 constexpr int large_count = 100'000;
 constexpr Seconds time_of_rest = 1;
+// In MiB: a bare icon view over the same names takes nearly as much.
+constexpr double peak_memory_bound = 64;
 
 // A connection of its own, whose events the toolkit does not take away.
 class Observer {
@@ -121,8 +123,8 @@ Run observe(const std::string& program, const std::string& folder,
   return run;
 }
 
-Seconds bare_start(const std::string& folder) {
-  return observe(in_build_tree("bench/bare-icon-view"), folder).start;
+Run bare_run(const std::string& folder, Afterwards afterwards = Afterwards::quit) {
+  return observe(in_build_tree("bench/bare-icon-view"), folder, afterwards);
 }
 
 void write_settings(const std::string& lines) {
@@ -136,12 +138,15 @@ MEASURE(small_folder) {
   compare(
       "Start with 100 files, against a bare icon view", 4,
       [&] { return observe(sorbanel_executable(), folder).start; },
-      [&] { return bare_start(folder); });
+      [&] { return bare_run(folder).start; });
 }
 
 MEASURE(large_folder) {
   const std::string folder = make_large_folder("large", large_count);
-  const Seconds bare = bare_start(folder);
+  // At rest, like the windows it is compared with.
+  const Run bare_window = bare_run(folder, Afterwards::leave_alone);
+  const Seconds bare = bare_window.start;
+  const std::string bare_peak = format_text("bare icon view: %.3f MiB", bare_window.peak_mebibytes);
   const std::string icons = "LastView=KorvanIconView\n";
   const std::string path_entry = icons + "LastLocationBar=KorvanLocationEntry\n";
   const std::pair<const char*, std::string> layouts[] = {
@@ -159,7 +164,8 @@ MEASURE(large_folder) {
         [&] { return observe(sorbanel_executable(), folder).start; }, [&] { return bare; }, 3);
     report_ratio(format_text("%s: longest stall, against bare start", name), 0.01,
                  run.longest_stall, bare);
-    report_figure(format_text("%s: peak memory", name), 120, run.peak_mebibytes, "MiB");
+    report_figure(format_text("%s: peak memory", name), peak_memory_bound, run.peak_mebibytes,
+                  "MiB", bare_peak);
   }
 
   const auto start_with = [&](const std::string& settings) {

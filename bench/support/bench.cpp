@@ -111,6 +111,11 @@ void report_figure(const std::string& what, double bound, double figure, const c
   print_row(what, bound, figure, unit, "");
 }
 
+void report_figure(const std::string& what, double bound, double figure, const char* unit,
+                   const std::string& beside) {
+  print_row(what, bound, figure, unit, "(" + beside + ")");
+}
+
 bool register_measurement(const char* name, void (*measure)()) {
   const auto run = [measure](benchmark::State& state) {
     current = &state;

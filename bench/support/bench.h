@@ -53,6 +53,9 @@ void report_stall(const std::string& what, Seconds stall);
 // For figures that were gathered in some other way.
 void report_ratio(const std::string& what, double bound, Seconds ours, Seconds theirs);
 void report_figure(const std::string& what, double bound, double figure, const char* unit);
+// With the same figure of what it is measured against, for the reader.
+void report_figure(const std::string& what, double bound, double figure, const char* unit,
+                   const std::string& beside);
 
 bool register_measurement(const char* name, void (*measure)());
 

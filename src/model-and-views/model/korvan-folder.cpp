@@ -97,9 +97,12 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
   }
 
   void add(const Files& candidates) {
+    // A folder's first listing is read as it is made, before anybody can listen, and a list of all
+    // its files would only take up memory.
+    const bool heard = g_signal_has_handler_pending(self, signals.files_added, 0, false);
     ShallowList<KorvanFile> added;
     for (KorvanFile* file : candidates)
-      if (files.push_front(file))
+      if (files.push_front(file) && heard)
         added.adopt_front(file);
     if (!added.empty())
       emit(self, signals.files_added, added);
@@ -126,6 +129,8 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
   // That goes for a first listing too, whose files others may have held for long.
   void refresh(Files listed) {
     std::erase_if(listed, [](KorvanFile* file) { return korvan_file_get_info(file)->is_guess; });
+    // A first listing leaves nothing here, and the room of all its files would stay taken.
+    listed.shrink_to_fit();
     unrefreshed = std::move(listed);
     if (refresh_some())
       refreshing.start_idle(G_PRIORITY_LOW, [this] { return refresh_some(); });

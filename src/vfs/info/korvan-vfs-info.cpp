@@ -22,6 +22,18 @@ auto plain_fields(auto& info) {
 
 } // namespace
 
+namespace {
+
+Owned<char> owned_display_name(const KorvanVfsInfo* info) {
+  return Owned<char>(info->owns_display_name ? const_cast<char*>(info->display_name) : nullptr);
+}
+
+} // namespace
+
+KorvanVfsInfo::~KorvanVfsInfo() {
+  owned_display_name(this).reset();
+}
+
 GType korvan_vfs_info_get_type() {
   static const GType type = register_counted_type<KorvanVfsInfo>("KorvanVfsInfo");
   return type;
@@ -51,8 +63,9 @@ Ref<KorvanVfsInfo> _korvan_vfs_info_new(KorvanVfsPath* path) {
 }
 
 void _korvan_vfs_info_set_display_name(KorvanVfsInfo* info, const char* display_name) {
-  info->owned_display_name.reset(g_strdup(display_name));
-  info->display_name = info->owned_display_name.get();
+  const Owned<char> previous = owned_display_name(info);
+  info->display_name = g_strdup(display_name);
+  info->owns_display_name = true;
 }
 
 Ref<KorvanVfsInfo> korvan_vfs_info_new_for_path(KorvanVfsPath* path, GError** error) {

@@ -13,15 +13,24 @@
 
 #include <atomic>
 
+// A folder holds one of these for each of its files, so the fields are ordered to leave no gaps.
 struct KorvanVfsInfo {
+  KorvanVfsInfo() = default;
+  KorvanVfsInfo(const KorvanVfsInfo&) = delete;
+  KorvanVfsInfo& operator=(const KorvanVfsInfo&) = delete;
+  ~KorvanVfsInfo();
+
   // A full record of a symbolic link describes its target, unless the link dangles.
   KorvanVfsFileType type = KORVAN_VFS_FILE_TYPE_UNKNOWN;
   KorvanVfsFileMode mode{};
   KorvanVfsFileFlags flags = KORVAN_VFS_FILE_FLAGS_NONE;
   uid_t uid = 0;
   gid_t gid = 0;
+  std::atomic<int> ref_count = 1;
   // A quick record made from the path's type hint: its mode is 0777, and its numbers are all zero.
   bool is_guess = false;
+  // Whether `display_name` is a text of the record's own.
+  bool owns_display_name = false;
   gint64 size = 0;
   gint64 atime = 0;
   gint64 mtime = 0;
@@ -31,10 +40,8 @@ struct KorvanVfsInfo {
   Ref<KorvanVfsPath> path;
   // Null, a literal or an interned text.
   const char* custom_icon = nullptr;
-  // The path's own name where that is fit to be shown, otherwise the text below.
+  // The path's own name where that is fit to be shown, otherwise a copy that the record owns.
   const char* display_name = nullptr;
-  Owned<char> owned_display_name;
-  std::atomic<int> ref_count = 1;
 };
 
 KorvanVfsInfo* korvan_vfs_info_ref(KorvanVfsInfo* info);

@@ -9,20 +9,20 @@
 #include <atomic>
 #include <cerrno>
 
-// The name follows in the same allocation.
+// The name follows in the same allocation, ended by a zero since it can hold none. A folder holds
+// one of these for each of its files, so there is no room to spare.
 struct KorvanVfsPath {
   KorvanVfsPath* parent;
   // Of the whole chain.
-  size_t hash;
-  unsigned name_length;
+  guint32 hash;
   // The number of ancestors.
-  unsigned depth;
+  unsigned depth : 31;
+  unsigned in_trash : 1;
   std::atomic<int> ref_count = 1;
   std::atomic<guint8> type_hint = KORVAN_VFS_FILE_TYPE_UNKNOWN;
-  bool in_trash = false;
 
   char* name_storage() { return reinterpret_cast<char*>(this + 1); }
-  std::string_view name() const { return {reinterpret_cast<const char*>(this + 1), name_length}; }
+  std::string_view name() const { return reinterpret_cast<const char*>(this + 1); }
 };
 
 namespace {
@@ -41,9 +41,8 @@ KorvanVfsPath* trash_root = nullptr;
 KorvanVfsPath* new_node(KorvanVfsPath* parent, std::string_view name) {
   auto* node = new (g_malloc(sizeof(KorvanVfsPath) + name.size() + 1)) KorvanVfsPath{
       .parent = parent ? korvan_vfs_path_ref(parent) : nullptr,
-      .hash = (parent ? parent->hash * hash_factor : 0) + TextHash{}(name),
-      .name_length = static_cast<unsigned>(name.size()),
-      .depth = parent ? parent->depth + 1 : 0,
+      .hash = guint32((parent ? parent->hash * hash_factor : 0) + TextHash{}(name)),
+      .depth = parent ? parent->depth + 1U : 0U,
       .in_trash = parent && parent->in_trash,
   };
   node->name_storage()[name.copy(node->name_storage(), name.size())] = '\0';

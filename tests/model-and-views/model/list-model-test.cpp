@@ -236,6 +236,23 @@ TEST_F(ListModel, DescribesFilesInColumnsAndInTheStatusbar) {
   EXPECT_EQ(statusbar({4, 5}), "2 items selected");
 }
 
+// A view that asks every row for its texts must not keep two records of each file.
+TEST_F(ListModel, ATextThatReadsABetterRecordLetsTheListedOneGo) {
+  open({"a.txt", "b.png"});
+  std::vector<Ref<KorvanVfsInfo>> listed;
+  for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+    listed.push_back(share(korvan_file_get_info(file)));
+  ASSERT_TRUE(listed.front()->is_guess);
+
+  column_texts(model, KORVAN_COLUMN_TYPE);
+  for (const Ref<KorvanVfsInfo>& info : listed) {
+    EXPECT_FALSE(
+        korvan_file_get_info(file_at(korvan_vfs_path_dup_string(info->path)).get())->is_guess);
+    EXPECT_EQ(info->ref_count, 1) << korvan_vfs_path_get_name(info->path);
+  }
+  EXPECT_EQ(shown(), "a.txt b.png");
+}
+
 TEST_F(ListModel, TellsWhereATrashedFileCameFrom) {
   const std::string trash = join_path(g_get_user_data_dir(), "Trash");
   make_file(trash + "/files/a");

@@ -54,12 +54,30 @@ const Strings* user_emblems(KorvanFile* file) {
   return attached_data<Strings>(file, emblem_names_key);
 }
 
+// One reference for all files, which keeps the metafile open for as long as any file that has
+// asked for it lives, at no cost to the many files that never ask.
+struct SharedMetafile {
+  Ref<KorvanMetafile> metafile;
+  size_t holders = 0;
+};
+
+SharedMetafile& shared_metafile() {
+  static auto& shared = *new SharedMetafile;
+  return shared;
+}
+
 } // namespace
 
+KorvanFile::State::~State() {
+  if (holds_metafile && --shared_metafile().holders == 0)
+    shared_metafile().metafile.reset();
+}
+
 KorvanMetafile* KorvanFile::State::metadata() {
-  if (!metafile)
-    metafile = korvan_metafile_get_default();
-  return metafile;
+  SharedMetafile& shared = shared_metafile();
+  if (!std::exchange(holds_metafile, true) && shared.holders++ == 0)
+    shared.metafile = korvan_metafile_get_default();
+  return shared.metafile;
 }
 
 std::string korvan_file_get_metadata(KorvanFile* file, KorvanMetafileKey key,

@@ -1,4 +1,5 @@
 // A file's identity and life: the table of paths, destruction, watching and renaming.
+#include "base/flat-set.h"
 #include "model-and-views/model/file/state.h"
 #include "model-and-views/model/korvan-file-monitor.h"
 
@@ -8,9 +9,17 @@ namespace {
 
 guint destroy_signal;
 
-// Holds no reference on the files.
-PathMap<KorvanFile*>& file_table() {
-  static auto& table = *new PathMap<KorvanFile*>;
+struct ByPath {
+  static const KorvanVfsPath* key(const KorvanFile* file) { return file->state->path(); }
+  static size_t hash(const KorvanVfsPath* path) { return PathHash{}(path); }
+  static bool equal(const KorvanVfsPath* a, const KorvanVfsPath* b) {
+    return korvan_vfs_path_equal(a, b);
+  }
+};
+
+// Holds no reference on the files. A file's path changes only while it is out of the table.
+FlatSet<KorvanFile, ByPath>& file_table() {
+  static auto& table = *new FlatSet<KorvanFile, ByPath>;
   return table;
 }
 
@@ -45,14 +54,12 @@ void State::dispose() {
 }
 
 void State::enter_table() {
-  file_table().emplace(info->path, self);
+  file_table().insert(self);
 }
 
 // The path of a destroyed file may belong to a new one by now.
 void State::leave_table() {
-  const auto entry = file_table().find(path());
-  if (entry != file_table().end() && entry->second == self)
-    file_table().erase(entry);
+  file_table().erase(self);
 }
 
 void State::start_watching() {
@@ -75,8 +82,7 @@ GType korvan_file_get_type() {
 
 KorvanFile* korvan_file_cache_lookup(KorvanVfsPath* path) {
   g_return_val_if_fail(path != nullptr, nullptr);
-  const auto entry = file_table().find(path);
-  return entry == file_table().end() ? nullptr : entry->second;
+  return file_table().find(path);
 }
 
 Ref<KorvanFile> korvan_file_get_for_info(KorvanVfsInfo* info) {

@@ -15,6 +15,7 @@ struct KorvanFile::State : StateOf<KorvanFile> {
   };
 
   using StateOf::StateOf;
+  ~State();
   static void class_init(Class* klass);
   void dispose();
 
@@ -32,13 +33,14 @@ struct KorvanFile::State : StateOf<KorvanFile> {
   KorvanMetafile* metadata();
 
   Ref<KorvanVfsInfo> info;
-  Ref<KorvanMetafile> metafile;
   std::unique_ptr<Watch> watch;
   // When the record was last loaded or found fresh, in tenths of a second.
   guint32 stamp = 0;
   KorvanFileThumbState thumb_state = KORVAN_FILE_THUMB_STATE_UNKNOWN;
   bool in_destruction = false;
   bool emblems_loaded = false;
+  // Whether the file counts among the holders of the shared metafile.
+  bool holds_metafile = false;
 };
 
 void korvan_file_info_iface_init(KorvanxFileInfoIface* iface);

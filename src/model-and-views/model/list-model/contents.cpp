@@ -62,6 +62,13 @@ void State::fill(bool announce) {
     sort_by_key(shown, order);
 
   rows.reserve(shown.size());
+  // Rows that nobody hears of come in all at once.
+  if (!announce) {
+    rows.fill(shown);
+    for (Row* row = rows.at(0); row; row = Rows::next(row))
+      total.row_added(row);
+    return;
+  }
   for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
     Row* row = rows.insert(entry->item, 0);
     total.row_added(row);

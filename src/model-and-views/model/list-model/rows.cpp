@@ -2,15 +2,6 @@
 
 namespace {
 
-Row* row_at(GSequenceIter* place) {
-  return g_sequence_iter_is_end(place) ? nullptr : static_cast<Row*>(g_sequence_get(place));
-}
-
-Row* previous(const Row* row) {
-  GSequenceIter* place = g_sequence_iter_prev(row->place);
-  return place == row->place ? nullptr : row_at(place);
-}
-
 Rows::Permutation unless_identity(Rows::Permutation permutation) {
   return std::ranges::is_sorted(permutation) ? Rows::Permutation() : std::move(permutation);
 }
@@ -18,30 +9,29 @@ Rows::Permutation unless_identity(Rows::Permutation permutation) {
 } // namespace
 
 Row* Rows::find(KorvanFile* file) {
-  const auto entry = rows_.find(file);
-  return entry == rows_.end() ? nullptr : &entry->second;
-}
-
-Row* Rows::at(int position) const {
-  return row_at(g_sequence_get_iter_at_pos(sequence_.get(), position));
-}
-
-Row* Rows::next(const Row* row) {
-  return row_at(g_sequence_iter_next(row->place));
-}
-
-int Rows::position_of(const Row* row) {
-  return g_sequence_iter_get_position(row->place);
+  return index_.find(file);
 }
 
 Row* Rows::insert(KorvanFile* file, int position) {
   leading_folders_ = std::min(leading_folders_, position);
-  return link(new_row(file), g_sequence_get_iter_at_pos(sequence_.get(), position));
+  Row* row = new_row(file);
+  sequence_.insert(row, position);
+  return row;
+}
+
+void Rows::fill(const std::vector<Keyed<KorvanFile*>>& files) {
+  g_return_if_fail(size() == 0);
+  std::vector<Row*> filled;
+  filled.reserve(files.size());
+  for (const Keyed<KorvanFile*>& entry : files)
+    filled.push_back(new_row(entry.item));
+  sequence_.assign(filled);
 }
 
 Row* Rows::insert_sorted(KorvanFile* file) {
   Row* row = new_row(file);
-  return link(row, sorted_place(row));
+  sequence_.insert(row, sorted_place(row));
+  return row;
 }
 
 Row* Rows::insert_beside_first(KorvanFile* file) {
@@ -52,20 +42,24 @@ Row* Rows::insert_beside_first(KorvanFile* file) {
 void Rows::remove(Row* row) {
   if (leading_folders_ > 0 && position_of(row) < leading_folders_)
     --leading_folders_;
-  g_sequence_remove(row->place);
-  rows_.erase(row->file.get());
+  sequence_.remove(row);
+  index_.erase(row);
+  *row = Row();
+  vacant_.push_back(row);
 }
 
 void Rows::clear() {
-  sequence_ = own(g_sequence_new(nullptr));
+  sequence_.clear();
   leading_folders_ = 0;
-  std::exchange(rows_, {}).clear();
+  index_.clear();
+  vacant_ = {};
+  std::exchange(storage_, {}).clear();
 }
 
 bool Rows::rekey_in_place(Row* row) {
   KorvanVfsInfo* key = order_.key_of(row->file);
   if (!order_.is_natural() && order_.compare(key, row->key) != 0) {
-    const Row* above = previous(row);
+    const Row* above = RowSequence::previous(row);
     const Row* below = next(row);
     if ((above && order_.compare(above->key, key) > 0) ||
         (below && order_.compare(key, below->key) > 0))
@@ -77,20 +71,20 @@ bool Rows::rekey_in_place(Row* row) {
 
 Rows::Permutation Rows::move_into_place(const std::vector<Row*>& strays) {
   std::unordered_map<const Row*, int> origins;
-  std::vector<bool> vacated(rows_.size());
+  std::vector<bool> vacated(index_.size());
   for (const Row* row : strays)
     vacated[origins[row] = position_of(row)] = true;
 
   for (Row* row : strays)
-    g_sequence_remove(row->place);
+    sequence_.remove(row);
   for (Row* row : strays) {
     row->key = share(order_.key_of(row->file));
-    link(row, sorted_place(row));
+    sequence_.insert(row, sorted_place(row));
   }
 
   // The other rows have kept their order, and fill the positions that are left.
   constexpr int open = -1;
-  Permutation permutation(rows_.size(), open);
+  Permutation permutation(index_.size(), open);
   for (const auto& [row, origin] : origins)
     permutation[position_of(row)] = origin;
   int origin = 0;
@@ -109,7 +103,7 @@ Rows::Permutation Rows::sort() {
     int position;
   };
   std::vector<Keyed<Origin>> sorted;
-  sorted.reserve(rows_.size());
+  sorted.reserve(index_.size());
   for (Row* row = at(0); row; row = next(row)) {
     row->key = share(order_.key_of(row->file));
     sorted.push_back({row->key, {row, int(sorted.size())}});
@@ -118,44 +112,47 @@ Rows::Permutation Rows::sort() {
 
   Permutation permutation;
   permutation.reserve(sorted.size());
-  GSequenceIter* place = g_sequence_get_begin_iter(sequence_.get());
+  std::vector<Row*> in_order;
+  in_order.reserve(sorted.size());
   for (const Keyed<Origin>& entry : sorted) {
-    const Origin& origin = entry.item;
-    g_sequence_set(place, origin.row);
-    origin.row->place = std::exchange(place, g_sequence_iter_next(place));
-    permutation.push_back(origin.position);
+    in_order.push_back(entry.item.row);
+    permutation.push_back(entry.item.position);
   }
+  sequence_.assign(in_order);
   leading_folders_ = 0;
   return permutation;
 }
 
-Row* Rows::new_row(KorvanFile* file) {
-  Row& row = rows_[file];
-  row.file = share(file);
-  row.key = share(order_.key_of(file));
-  return &row;
-}
-
-Row* Rows::link(Row* row, GSequenceIter* before) {
-  row->place = g_sequence_insert_before(before, row);
+Row* Rows::vacant_row() {
+  if (vacant_.empty())
+    return &storage_.emplace_back();
+  Row* row = vacant_.back();
+  vacant_.pop_back();
   return row;
 }
 
-GSequenceIter* Rows::sorted_place(const Row* row) {
+Row* Rows::new_row(KorvanFile* file) {
+  Row* row = index_.find(file);
+  if (!row) {
+    row = vacant_row();
+    row->file = share(file);
+    index_.insert(row);
+  }
+  row->key = share(order_.key_of(file));
+  return row;
+}
+
+int Rows::sorted_place(const Row* row) {
   if (order_.is_natural())
     return order_.folders_first && is_folder(row->key) ? end_of_leading_folders()
-                                                       : g_sequence_get_end_iter(sequence_.get());
-
-  const auto compare = [](gconstpointer a, gconstpointer b, gpointer rows) {
-    return static_cast<Rows*>(rows)->order_.compare(static_cast<const Row*>(a)->key,
-                                                    static_cast<const Row*>(b)->key);
-  };
-  return g_sequence_search(sequence_.get(), const_cast<Row*>(row), compare, this);
+                                                       : sequence_.size();
+  return sequence_.place_after_equals(
+      [&](const Row* other) { return order_.compare(other->key, row->key) > 0; });
 }
 
 // The natural order mixes folders and files, so this cannot be found by bisection.
-GSequenceIter* Rows::end_of_leading_folders() {
+int Rows::end_of_leading_folders() {
   for (const Row* row = at(leading_folders_); row && is_folder(row->key); row = next(row))
     ++leading_folders_;
-  return g_sequence_get_iter_at_pos(sequence_.get(), leading_folders_);
+  return leading_folders_;
 }

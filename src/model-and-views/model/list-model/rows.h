@@ -1,20 +1,34 @@
 // Rows: the ordered rows of a list model, found by file or by position without a walk.
 #pragma once
 
+#include "base/flat-set.h"
 #include "model-and-views/model/list-model/file-order.h"
+#include "model-and-views/model/list-model/row-sequence.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 struct Row {
+  // Sizes are never negative.
+  static constexpr gint64 not_counted = -1;
+
+  bool is_counted() const { return counted_size != not_counted; }
+
   Ref<KorvanFile> file;
   // The record by which the row was placed. The file may load a better one without a word, so
   // comparing these instead keeps the rows in a valid order at all times.
   Ref<KorvanVfsInfo> key;
-  GSequenceIter* place = nullptr;
+  RowSequence::Block* block = nullptr;
   // What the row has added to the total size, if it has been counted.
-  std::optional<gint64> counted_size;
+  gint64 counted_size = not_counted;
+};
+
+template <typename Item> struct Keyed {
+  const KorvanVfsInfo* key;
+  Item item;
+  // At hand, since fetching the records from memory would cost more than comparing them does.
+  const char* name = key->display_name;
 };
 
 // A Row keeps its address for as long as it is among the rows.
@@ -25,15 +39,17 @@ public:
 
   explicit Rows(const FileOrder& order) : order_(order) {}
 
-  int size() const { return int(rows_.size()); }
+  int size() const { return int(index_.size()); }
   // These three give null when there is no such row.
   Row* find(KorvanFile* file);
-  Row* at(int position) const;
-  static Row* next(const Row* row);
-  static int position_of(const Row* row);
+  Row* at(int position) const { return sequence_.at(position); }
+  static Row* next(const Row* row) { return RowSequence::next(row); }
+  static int position_of(const Row* row) { return RowSequence::position_of(row); }
 
-  void reserve(size_t count) { rows_.reserve(count); }
+  void reserve(size_t count) { index_.reserve(count); }
   Row* insert(KorvanFile* file, int position);
+  // Rows for these files in this order, when there are none yet.
+  void fill(const std::vector<Keyed<KorvanFile*>>& files);
   // After the rows that compare lower or equal.
   Row* insert_sorted(KorvanFile* file);
   // Before the first row if it compares lower, or else right after it.
@@ -48,23 +64,26 @@ public:
   Permutation sort();
 
 private:
-  Row* link(Row* row, GSequenceIter* before);
+  Row* vacant_row();
   Row* new_row(KorvanFile* file);
-  GSequenceIter* sorted_place(const Row* row);
-  GSequenceIter* end_of_leading_folders();
+  int sorted_place(const Row* row);
+  int end_of_leading_folders();
+
+  struct ByFile {
+    static const KorvanFile* key(const Row* row) { return row->file; }
+    static size_t hash(const KorvanFile* file) { return reinterpret_cast<uintptr_t>(file); }
+    static bool equal(const KorvanFile* a, const KorvanFile* b) { return a == b; }
+  };
 
   const FileOrder& order_;
-  std::unordered_map<KorvanFile*, Row> rows_;
-  Owned<GSequence> sequence_ = own(g_sequence_new(nullptr));
+  // A folder may have a hundred thousand rows, so they are kept side by side rather than each in
+  // an allocation of its own; those of removed rows are used again.
+  std::deque<Row> storage_;
+  std::vector<Row*> vacant_;
+  FlatSet<Row, ByFile> index_;
+  RowSequence sequence_;
   // That many rows at the top are known to be folders.
   int leading_folders_ = 0;
-};
-
-template <typename Item> struct Keyed {
-  const KorvanVfsInfo* key;
-  Item item;
-  // At hand, since fetching the records from memory would cost more than comparing them does.
-  const char* name = key->display_name;
 };
 
 // A merge sort stays within bounds even when the locale's collation is not a strict order.

@@ -19,10 +19,10 @@ std::optional<gint64> SizeTotal::get() {
 }
 
 void SizeTotal::row_changed(Row* row) {
-  if (!row->counted_size)
+  if (!row->is_counted())
     return;
   row_removed(row);
-  row->counted_size.reset();
+  row->counted_size = Row::not_counted;
   row_added(row);
 }
 
@@ -36,8 +36,8 @@ bool SizeTotal::count_some() {
   for (TimeSlice slice; !uncounted_.empty() && slice.has_room();) {
     Row* row = rows_.find(uncounted_.back());
     uncounted_.pop_back();
-    if (row && !row->counted_size) {
-      sum_ += row->counted_size.emplace(korvan_file_get_size(row->file));
+    if (row && !row->is_counted()) {
+      sum_ += row->counted_size = korvan_file_get_size(row->file);
       // Lets go of the listed record, which the file has just replaced.
       rows_.rekey_in_place(row);
     }

@@ -17,7 +17,10 @@ public:
 
   void row_added(const Row* row) { uncounted_.push_back(row->file); }
   void row_changed(Row* row);
-  void row_removed(const Row* row) { sum_ -= row->counted_size.value_or(0); }
+  void row_removed(const Row* row) {
+    if (row->is_counted())
+      sum_ -= row->counted_size;
+  }
   void clear();
 
 private:

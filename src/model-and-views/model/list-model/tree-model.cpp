@@ -23,11 +23,18 @@ void get_value(GtkTreeModel* model, GtkTreeIter* iter, int column, GValue* value
   if (type == G_TYPE_INVALID)
     return;
   g_value_init(value, type);
-  KorvanFile* file = State::row_of(iter)->file;
-  if (column == KORVAN_COLUMN_FILE)
+  Row* row = State::row_of(iter);
+  KorvanFile* file = row->file;
+  if (column == KORVAN_COLUMN_FILE) {
     g_value_set_object(value, file);
-  else
-    value_set(value, model_state(model).column_text(file, KorvanColumn(column)));
+    return;
+  }
+  State& state = model_state(model);
+  value_set(value, state.column_text(file, KorvanColumn(column)));
+  // A text may have made the file read a better record. A view that asks for every row would
+  // otherwise keep two records of each file, the listed one as the row's key.
+  if (row->key != korvan_file_get_info(file))
+    state.rows.rekey_in_place(row);
 }
 
 gboolean nth_child(GtkTreeModel* model, GtkTreeIter* iter, GtkTreeIter* parent, int n) {

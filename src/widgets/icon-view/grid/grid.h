@@ -6,6 +6,7 @@
 
 #include "widgets/icon-view/grid/item-list.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -104,6 +105,13 @@ public:
 private:
   struct Line {
     int position;
+    // Into line_cells_.
+    int cells;
+  };
+
+  struct LineCells {
+    // For each cell, the most that it asks for in any of the line's items.
+    std::vector<CellSize> largest;
     int thickness;
   };
 
@@ -115,11 +123,13 @@ private:
   Outcome arrange_rows(int cap);
   Outcome arrange_columns(int cap);
   Outcome fill_lines(const Rules& rules);
-  int fill_line(const Rules& rules, int first, Outcome& outcome);
+  int fill_line(const Rules& rules, int first, std::vector<CellSize>& largest, Outcome& outcome);
   void mirror_row(ItemRange row, int slot_count);
   int thickness_for(std::span<const CellSize> largest) const;
   bool would_flip_scrollbar(const Outcome& outcome) const;
   std::span<const CellSize> largest_cells_of(int line) const;
+  int thickness_of(const Line& line) const { return line_cells_[line.cells].thickness; }
+  int line_cells_for(const std::vector<CellSize>& largest);
   Point hit_padding() const { return {settings_.row_spacing / 2, settings_.column_spacing / 2}; }
 
   ItemList items_;
@@ -136,8 +146,10 @@ private:
   GridSettings settings_;
   Size largest_item_;
   std::vector<Line> lines_;
-  // For each line, the most that each cell asks for in any of its items.
-  std::vector<CellSize> largest_cells_;
+  // What the lines' cells ask for. A large folder has many thousands of lines and few distinct
+  // sizes, so lines that ask alike share one.
+  std::vector<LineCells> line_cells_;
+  std::map<std::vector<CellSize>, int> line_cells_index_;
   int first_line_count_ = 0;
   Size size_;
 };

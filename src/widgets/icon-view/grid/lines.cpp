@@ -112,28 +112,29 @@ Grid::Outcome Grid::arrange_columns(int cap) {
 
 Grid::Outcome Grid::fill_lines(const Rules& rules) {
   lines_.clear();
-  largest_cells_.clear();
+  line_cells_.clear();
+  line_cells_index_.clear();
 
   Outcome outcome{.depth = rules.outer_margin};
+  std::vector<CellSize> largest;
   for (int next = 0; next < items_.size();) {
-    next = fill_line(rules, next, outcome);
+    largest.assign(settings_.cells.size(), {});
+    next = fill_line(rules, next, largest, outcome);
     if (lines_.empty())
       outcome.first_line_count = next;
 
-    const Line line{outcome.depth + rules.line_inset,
-                    thickness_for(largest_cells_of(int(lines_.size())))};
+    const Line line{outcome.depth + rules.line_inset, line_cells_for(largest)};
     lines_.push_back(line);
-    outcome.depth = line.position + line.thickness + settings_.focus + rules.line_gap;
+    outcome.depth = line.position + thickness_of(line) + settings_.focus + rules.line_gap;
   }
   outcome.depth += rules.outer_margin;
   return outcome;
 }
 
 // Returns the first item that is left for the next line.
-int Grid::fill_line(const Rules& rules, int first, Outcome& outcome) {
-  const size_t cell_count = settings_.cells.size();
-  largest_cells_.resize(largest_cells_.size() + cell_count);
-  const std::span<CellSize> largest = std::span(largest_cells_).last(cell_count);
+int Grid::fill_line(const Rules& rules, int first, std::vector<CellSize>& largest,
+                    Outcome& outcome) {
+  const size_t cell_count = largest.size();
 
   const int border = rules.margin + settings_.focus;
   int offset = border;
@@ -182,8 +183,14 @@ int Grid::thickness_for(std::span<const CellSize> largest) const {
 }
 
 std::span<const CellSize> Grid::largest_cells_of(int line) const {
-  const size_t cell_count = settings_.cells.size();
-  return std::span(largest_cells_).subspan(line * cell_count, cell_count);
+  return line_cells_[lines_[line].cells].largest;
+}
+
+int Grid::line_cells_for(const std::vector<CellSize>& largest) {
+  const auto [entry, is_new] = line_cells_index_.try_emplace(largest, int(line_cells_.size()));
+  if (is_new)
+    line_cells_.push_back({largest, thickness_for(largest)});
+  return entry->second;
 }
 
 } // namespace icon_view

@@ -10,7 +10,7 @@ ItemRange Grid::items_near(const Rect& area) const {
   const int from = fills_columns() ? area.x : area.y;
   const int to = fills_columns() ? area.right() : area.bottom();
   const auto first = std::ranges::partition_point(
-      lines_, [=](Line line) { return line.position + line.thickness < from; });
+      lines_, [this, from](Line line) { return line.position + thickness_of(line) < from; });
   const auto end = std::ranges::upper_bound(first, lines_.end(), to, {}, &Line::position);
   return ItemRange(items_.first_from_line(int(first - lines_.begin())),
                    items_.first_from_line(int(end - lines_.begin())));

@@ -29,11 +29,11 @@ Rect Grid::area_of(int index) const {
 
   const Line& line = lines_[item.line];
   if (fills_columns())
-    return {line.position, item.offset, line.thickness, item.length};
+    return {line.position, item.offset, thickness_of(line), item.length};
 
   // An item that is a little wider than its slots reaches into the gap after them.
   const int least_width = settings_.cells_beside ? 0 : item.measurement->size.width;
-  return {item.offset, line.position, std::max(item.length, least_width), line.thickness};
+  return {item.offset, line.position, std::max(item.length, least_width), thickness_of(line)};
 }
 
 std::vector<CellPlace> Grid::cells_of(int index) const {
