@@ -175,6 +175,9 @@ bool TreeWalk::visit(const Visit& visit) const {
   if (parent)
     return visit_node(root_, parent, true, visit);
   const int code = errno;
+  // It went with its folder, as when an earlier tree of the same job held it.
+  if (code == ENOENT)
+    return true;
   Error unreached;
   _korvan_vfs_io_set_listing_error(unreached.out(), code, korvan_vfs_path_get_parent(root_.path));
   return visit(root_, -1, unreached);

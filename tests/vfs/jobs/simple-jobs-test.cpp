@@ -61,6 +61,16 @@ TEST_F(SimpleJobs, DeletingTakesLinksAsTheyAreAndIgnoresTheIndex) {
   EXPECT_EQ(content_of("outside/kept"), "text");
 }
 
+// A path that vanished meanwhile is no failure, even with the folder that held it.
+TEST_F(SimpleJobs, DeletingWhatAnEarlierTreeTookWithItIsNoFailure) {
+  make_tree("work", {{"tree/sub/file", "text"}});
+  // The trees go last first, so "tree" takes the folder that held the file.
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_files(paths_of({"work/tree/sub/file", "work/tree"}), nullptr))
+          .quiet());
+  EXPECT_THAT(names_in("work"), IsEmpty());
+}
+
 TEST_F(SimpleJobs, DeletingDropsTheThumbnailsOfWhatItDeletes) {
   const auto thumbnail = [](const char* folder, const char* name) {
     const std::string uri = take_text(g_filename_to_uri(in_home(name).c_str(), nullptr, nullptr));
