@@ -71,6 +71,18 @@ TEST_F(SimpleJobs, DeletingWhatAnEarlierTreeTookWithItIsNoFailure) {
   EXPECT_THAT(names_in("work"), IsEmpty());
 }
 
+TEST_F(SimpleJobs, EmptyingTheTrashFollowsItsFolderWhereALinkLeads) {
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  make_tree("elsewhere", {{"a", "text"}, {"sub/b", "text"}});
+  make_file(join_path(trash, "info/a.trashinfo"), "[Trash Info]\nPath=/a\n");
+  symlink(in_home("elsewhere").c_str(), join_path(trash, "files").c_str());
+
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr)).quiet());
+  EXPECT_THAT(names_in("elsewhere"), IsEmpty());
+  EXPECT_FALSE(exists(join_path(trash, "info/a.trashinfo")));
+}
+
 TEST_F(SimpleJobs, DeletingDropsTheThumbnailsOfWhatItDeletes) {
   const auto thumbnail = [](const char* folder, const char* name) {
     const std::string uri = take_text(g_filename_to_uri(in_home(name).c_str(), nullptr, nullptr));
