@@ -81,6 +81,23 @@ TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
   }
 }
 
+TEST_F(ChangingTrees, ACountDoesNotFollowAFolderSwappedForALink) {
+  make_tree("tree", {{"a", "mine"}, {"sub/file", "mine too"}});
+  make_tree("outside", {{"x", "theirs"}, {"y", "theirs"}, {"z", "theirs"}});
+  std::string report;
+  {
+    // Just as the count opens "sub".
+    const Fault fault("openat", [] { return swap_for_link("tree/sub", "outside"); });
+    const Ref<KorvanVfsJob> job =
+        korvan_vfs_deep_count(path_of("tree").get(), KORVAN_VFS_DEEP_COUNT_FLAGS_NONE, nullptr);
+    on_signal(job, "status-ready", [&](guint64, guint files, guint folders, guint unreadable) {
+      report = format_text("%u %u %u", files, folders, unreadable);
+    });
+    EXPECT_TRUE(finish(job).quiet());
+  }
+  EXPECT_EQ(report, "1 0 1");
+}
+
 struct ListingJob {
   const char* name;
   std::function<Ref<KorvanVfsJob>()> launch;
