@@ -71,6 +71,12 @@ TEST_F(SimpleJobs, DeletingWhatAnEarlierTreeTookWithItIsNoFailure) {
   EXPECT_THAT(names_in("work"), IsEmpty());
 }
 
+TEST_F(SimpleJobs, EmptyingATrashThatWasNeverUsedIsQuiet) {
+  ASSERT_FALSE(exists(join_path(g_get_user_data_dir(), "Trash")));
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr)).quiet());
+}
+
 TEST_F(SimpleJobs, EmptyingTheTrashFollowsItsFolderWhereALinkLeads) {
   const std::string trash = join_path(g_get_user_data_dir(), "Trash");
   make_tree("elsewhere", {{"a", "text"}, {"sub/b", "text"}});
