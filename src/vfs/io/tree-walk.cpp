@@ -183,8 +183,10 @@ bool TreeWalk::visit(const Visit& visit) const {
   // It went with its folder, as when an earlier tree of the same job held it.
   if (code == ENOENT)
     return true;
+  // By its own file, since the trash's root has no parent to name it by.
+  const Ref<KorvanVfsPath> parent_path = korvan_vfs_path_new(parent_file_.c_str(), nullptr);
   Error unreached;
-  _korvan_vfs_io_set_listing_error(unreached.out(), code, korvan_vfs_path_get_parent(root_.path));
+  _korvan_vfs_io_set_listing_error(unreached.out(), code, parent_path);
   return visit(root_, -1, unreached);
 }
 

@@ -98,6 +98,20 @@ TEST_F(ChangingTrees, ACountDoesNotFollowAFolderSwappedForALink) {
   EXPECT_EQ(report, "1 0 1");
 }
 
+TEST_F(ChangingTrees, TheTrashsFolderFailingToBeReachedAgainIsNamed) {
+  run_move(make_file("a"), "trash:///a");
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  Transcript said;
+  {
+    // The second opening is the one that goes back to the folder that holds the trash's objects.
+    const Fault fault({"open"}, 2, [] { return EACCES; });
+    said = finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr), {no});
+  }
+  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("Failed to read folder contents of \"" + trash +
+                                                    "\": Permission denied")));
+  EXPECT_TRUE(exists(join_path(trash, "files/a")));
+}
+
 struct ListingJob {
   const char* name;
   std::function<Ref<KorvanVfsJob>()> launch;
