@@ -199,6 +199,9 @@ TEST_F(SimpleJobs, DeepCountAddsUpATree) {
   EXPECT_EQ(deep_count("tree", true), "6 2 1");
   EXPECT_EQ(deep_count("tree/closed"), "Failed to read folder contents of \"" +
                                            in_home("tree/closed") + "\": Permission denied");
+  EXPECT_EQ(deep_count("tree/missing"), "Failed to determine file info for \"" +
+                                            in_home("tree/missing") +
+                                            "\": No such file or directory");
 
   run_move("tree/sub/b", "trash:///b");
   EXPECT_EQ(deep_count("trash:///"), "1 1 0");
