@@ -32,15 +32,19 @@ bool may_be_passed_over(int code) {
   return code == EACCES || code == EPERM || code == ENOENT;
 }
 
+bool is_trash_root(KorvanVfsPath* path) {
+  return korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path);
+}
+
 // The entries of the trash's own folder are its entries, which bear the trash's number.
 Ref<KorvanVfsPath> child_path(KorvanVfsPath* parent, const std::string& name) {
-  if (korvan_vfs_path_is_trash(parent) && korvan_vfs_path_is_root(parent))
+  if (is_trash_root(parent))
     return _korvan_vfs_trash_path_new({home_trash_id, name, {}});
   return _korvan_vfs_path_child(parent, name);
 }
 
 OptionalText file_of(KorvanVfsPath* path, GError** error) {
-  if (korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path))
+  if (is_trash_root(path))
     return _korvan_vfs_trash_files_dir();
   return _korvan_vfs_io_real_file(path, error);
 }
@@ -124,10 +128,11 @@ std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
   TreeWalk walk;
   walk.root_ = {share(root), own(g_path_get_basename(file->c_str())).get()};
   walk.parent_file_ = own(g_path_get_dirname(file->c_str())).get();
-  walk.follow_root_ = follow_root;
+  // The trash keeps its objects wherever its own folder leads, as its listing shows them.
+  walk.follow_root_ = follow_root || is_trash_root(root);
   walk.cancelled_ = cancelled;
 
-  const DirectoryFd folder = DirectoryFd::open(file->c_str(), follow_root);
+  const DirectoryFd folder = DirectoryFd::open(file->c_str(), walk.follow_root_);
   if (!folder) {
     const int code = errno;
     if (code == ENOENT || is_no_folder(code))
@@ -175,8 +180,13 @@ bool TreeWalk::visit(const Visit& visit) const {
   if (parent)
     return visit_node(root_, parent, true, visit);
   const int code = errno;
+  // It went with its folder, as when an earlier tree of the same job held it.
+  if (code == ENOENT)
+    return true;
+  // By its own file, since the trash's root has no parent to name it by.
+  const Ref<KorvanVfsPath> parent_path = korvan_vfs_path_new(parent_file_.c_str(), nullptr);
   Error unreached;
-  _korvan_vfs_io_set_listing_error(unreached.out(), code, korvan_vfs_path_get_parent(root_.path));
+  _korvan_vfs_io_set_listing_error(unreached.out(), code, parent_path);
   return visit(root_, -1, unreached);
 }
 

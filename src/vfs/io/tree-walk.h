@@ -73,7 +73,8 @@ public:
 
   // Of all nodes, the root among them.
   size_t size() const { return size_; }
-  // False if a visit stopped it.
+  // False if a visit stopped it. A tree whose folder has gone since is gone with it: no node is
+  // told.
   bool visit(const Visit& visit) const;
 
 private:

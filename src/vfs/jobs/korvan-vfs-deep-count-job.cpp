@@ -6,6 +6,7 @@
 #include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/job-worker.h"
+#include "vfs/system/korvan-vfs-util.h"
 
 #include <fcntl.h>
 
@@ -67,7 +68,9 @@ struct KorvanVfsDeepCountJob::State : StateOf<KorvanVfsDeepCountJob> {
       return false;
     struct stat status {};
     if (!measure(AT_FDCWD, file->c_str(), status))
-      return set_errno_error(error, errno);
+      return _korvan_vfs_set_error_with_errno(error, errno,
+                                              _("Failed to determine file info for \"%s\""),
+                                              _korvan_vfs_io_display_location(item).c_str());
 
     if (!S_ISDIR(status.st_mode)) {
       total_size += status.st_size;

@@ -81,6 +81,37 @@ TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
   }
 }
 
+TEST_F(ChangingTrees, ACountDoesNotFollowAFolderSwappedForALink) {
+  make_tree("tree", {{"a", "mine"}, {"sub/file", "mine too"}});
+  make_tree("outside", {{"x", "theirs"}, {"y", "theirs"}, {"z", "theirs"}});
+  std::string report;
+  {
+    // Just as the count opens "sub".
+    const Fault fault("openat", [] { return swap_for_link("tree/sub", "outside"); });
+    const Ref<KorvanVfsJob> job =
+        korvan_vfs_deep_count(path_of("tree").get(), KORVAN_VFS_DEEP_COUNT_FLAGS_NONE, nullptr);
+    on_signal(job, "status-ready", [&](guint64, guint files, guint folders, guint unreadable) {
+      report = format_text("%u %u %u", files, folders, unreadable);
+    });
+    EXPECT_TRUE(finish(job).quiet());
+  }
+  EXPECT_EQ(report, "1 0 1");
+}
+
+TEST_F(ChangingTrees, TheTrashsFolderFailingToBeReachedAgainIsNamed) {
+  run_move(make_file("a"), "trash:///a");
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  Transcript said;
+  {
+    // The second opening is the one that goes back to the folder that holds the trash's objects.
+    const Fault fault({"open"}, 2, [] { return EACCES; });
+    said = finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr), {no});
+  }
+  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("Failed to read folder contents of \"" + trash +
+                                                    "\": Permission denied")));
+  EXPECT_TRUE(exists(join_path(trash, "files/a")));
+}
+
 struct ListingJob {
   const char* name;
   std::function<Ref<KorvanVfsJob>()> launch;

@@ -61,6 +61,34 @@ TEST_F(SimpleJobs, DeletingTakesLinksAsTheyAreAndIgnoresTheIndex) {
   EXPECT_EQ(content_of("outside/kept"), "text");
 }
 
+// A path that vanished meanwhile is no failure, even with the folder that held it.
+TEST_F(SimpleJobs, DeletingWhatAnEarlierTreeTookWithItIsNoFailure) {
+  make_tree("work", {{"tree/sub/file", "text"}});
+  // The trees go last first, so "tree" takes the folder that held the file.
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_files(paths_of({"work/tree/sub/file", "work/tree"}), nullptr))
+          .quiet());
+  EXPECT_THAT(names_in("work"), IsEmpty());
+}
+
+TEST_F(SimpleJobs, EmptyingATrashThatWasNeverUsedIsQuiet) {
+  ASSERT_FALSE(exists(join_path(g_get_user_data_dir(), "Trash")));
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr)).quiet());
+}
+
+TEST_F(SimpleJobs, EmptyingTheTrashFollowsItsFolderWhereALinkLeads) {
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  make_tree("elsewhere", {{"a", "text"}, {"sub/b", "text"}});
+  make_file(join_path(trash, "info/a.trashinfo"), "[Trash Info]\nPath=/a\n");
+  symlink(in_home("elsewhere").c_str(), join_path(trash, "files").c_str());
+
+  EXPECT_TRUE(
+      finish(korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr)).quiet());
+  EXPECT_THAT(names_in("elsewhere"), IsEmpty());
+  EXPECT_FALSE(exists(join_path(trash, "info/a.trashinfo")));
+}
+
 TEST_F(SimpleJobs, DeletingDropsTheThumbnailsOfWhatItDeletes) {
   const auto thumbnail = [](const char* folder, const char* name) {
     const std::string uri = take_text(g_filename_to_uri(in_home(name).c_str(), nullptr, nullptr));
@@ -171,6 +199,9 @@ TEST_F(SimpleJobs, DeepCountAddsUpATree) {
   EXPECT_EQ(deep_count("tree", true), "6 2 1");
   EXPECT_EQ(deep_count("tree/closed"), "Failed to read folder contents of \"" +
                                            in_home("tree/closed") + "\": Permission denied");
+  EXPECT_EQ(deep_count("tree/missing"), "Failed to determine file info for \"" +
+                                            in_home("tree/missing") +
+                                            "\": No such file or directory");
 
   run_move("tree/sub/b", "trash:///b");
   EXPECT_EQ(deep_count("trash:///"), "1 1 0");
