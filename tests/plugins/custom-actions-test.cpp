@@ -272,8 +272,10 @@ TEST_F(CustomActions, NeverOpenAnIconThatIsNotARegularFile) {
   EXPECT_FALSE(opened_by_check);
 }
 
+// Quotes, a dollar and a backquote in the path must reach the shell as data.
 TEST_F(CustomActions, RunABrowsedProgramWhoseNameIsNotUtf8) {
-  const std::string program = make_file("caf\xe9 100%/run", "#!/bin/sh\ntouch \"$1.ran\"\n", 0755);
+  const std::string program =
+      make_file("caf\xe9 100%'$`\"/run", "#!/bin/sh\ntouch \"$1.ran\"\n", 0755);
   make_file("a.txt", "text");
   GtkWindow* chooser = open_chooser();
   {

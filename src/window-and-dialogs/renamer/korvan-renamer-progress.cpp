@@ -43,8 +43,8 @@ std::vector<std::string_view> characters_of(const char* name) {
 
 // A renamer works on the display name, where U+FFFD stands for every byte that is not UTF-8. Where
 // the new name holds as many of them as the old one, they stand for the same bytes in the same
-// order; otherwise only those at either end that the renamer left alone do. Null where the new
-// name cannot be written.
+// order; otherwise only those at either end that the renamer left alone do. Where kept bytes would
+// show otherwise, the name is written as shown. Null where the new name cannot be written.
 OptionalText filename_for(std::string_view filename, std::string_view shown, const char* name) {
   const std::vector<std::string_view> old_characters = shown_characters(filename);
   std::string old_shown;
@@ -88,6 +88,9 @@ OptionalText filename_for(std::string_view filename, std::string_view shown, con
       return std::nullopt;
     result += *written;
   }
+  // Two kept bytes side by side may make a character that the preview never showed.
+  if (take_text(g_filename_display_name(result.c_str())) != name)
+    return take_optional_text(g_filename_from_utf8(name, -1, nullptr, nullptr, nullptr));
   return result;
 }
 

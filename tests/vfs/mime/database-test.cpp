@@ -129,7 +129,8 @@ TEST_F(MimeDatabase, LooksIntoAFileOnlyWhenItsNameSaysNothing) {
   EXPECT_EQ(type_of_file("/Makefile", true), "text/x-makefile");
 }
 
-// "*.otf", "*.dot" and "*.key" each have lines for two types of one weight.
+// "*.otf", "*.dot" and "*.key" each have lines for two types. Those of "*.key" differ in weight,
+// which the "globs" file keeps only as the order of its lines.
 TEST_F(MimeDatabase, LetsTheContentChooseAmongTheTypesOfOnePattern) {
   const std::string zip = "PK\3\4"s + std::string(26, '\0') + "mimetype";
   const std::string ole = "\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"s + std::string(24, '\0');

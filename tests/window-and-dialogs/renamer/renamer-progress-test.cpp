@@ -76,4 +76,36 @@ TEST_F(RenamerProgress, RenamesAndRevertsByTheNameOnDisk) {
   EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", latin + ".txt", "taken"));
 }
 
+// Bytes that are not UTF-8 each show as U+FFFD, but two of them that a renamer brings together
+// could make a character that the preview never showed.
+TEST_F(RenamerProgress, NamesAFileAsThePreviewShowedIt) {
+  struct Case {
+    std::string on_disk;
+    const char* proposed;
+    std::string renamed;
+  };
+  const std::string replacements = "\uFFFD\uFFFD";
+  for (const Case& example : {
+           Case{"\xc3Z\xa9", "\uFFFD\uFFFD", replacements},
+           Case{"\xc3"
+                "a\xa9\xa9",
+                "\uFFFD\uFFFD", replacements},
+           Case{"\xc3Z\xa9", "\uFFFDY\uFFFD", "\xc3Y\xa9"},
+       }) {
+    SCOPED_TRACE(example.proposed);
+    const Ref<KorvanFile> file = listed_file(make_file("in/" + example.on_disk, "x"));
+    korvan_file_ensure_info(file);
+    const auto rename = [&](const char* button) {
+      RenamerPairs pairs{{file, example.proposed}, {listed_file("in/3"), "taken"}};
+      const DialogAnswer answer([button](GtkDialog* dialog) { push(control(dialog, button)); });
+      korvan_renamer_progress_run(progress, pairs);
+    };
+    rename("Revert Changes");
+    EXPECT_THAT(names_in("in"), Contains(example.on_disk));
+    rename("Skip This File");
+    ASSERT_THAT(names_in("in"), Contains(example.renamed));
+    remove_tree("in/" + example.renamed);
+  }
+}
+
 } // namespace
