@@ -40,8 +40,8 @@ TEST_F(Files, AListedFileAnswersWithTrueValues) {
   EXPECT_GT(korvan_file_get_date(script("c.sh", 0644).get(), KORVAN_FILE_DATE_MODIFIED), 0);
   EXPECT_FALSE(korvan_file_is_executable(script("d.sh", 0644).get()));
   EXPECT_TRUE(korvan_file_is_executable(script("e.sh", 0755).get()));
-  EXPECT_EQ(korvanx_file_info_get_vfs_info(KORVANX_FILE_INFO(script("f.sh", 0644).get()))->size,
-            10);
+  const Ref<KorvanFile> seen_by_extensions = script("f.sh", 0644);
+  EXPECT_EQ(korvanx_file_info_get_vfs_info(KORVANX_FILE_INFO(seen_by_extensions.get()))->size, 10);
   EXPECT_EQ(korvan_file_get_size(listed(make_link("link", "a.sh")).get()), 10);
 }
 
