@@ -216,11 +216,11 @@ struct ObjectCopy {
 
   // From `from` to `to`, or to the end. The kernel copies what it can. Reading on from there
   // covers the file systems where it cannot, files that grow or misstate their size, and tells a
-  // read error from a write error.
+  // read error from a write error. Looking for holes has moved the input's offset, so a range
+  // starts with a seek, at its start of the file too.
   bool copy_range(const Descriptor& input, const Descriptor& output, off_t from,
                   std::optional<off_t> to) const {
-    if (from != 0 &&
-        (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
+    if (to && (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
       return fail_to_read();
     off_t left = to.value_or(status.st_size) - from;
     while (left > 0) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <array>
 #include <cerrno>
 
 namespace {
@@ -208,12 +209,14 @@ TEST_F(Transfer, AMoveToAnotherDiskKeepsLinksAttributesAndSpecialBits) {
 
 TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   constexpr off_t size = off_t{1} << 30;
-  constexpr off_t data_at = size / 2;
+  // Data at the start, as most sparse files have, and in the middle; the file ends in a hole.
+  constexpr std::array data_at = {off_t{0}, size / 2};
   become_unprivileged();
   const std::string block(4096, 'd');
   {
     const Descriptor sparse(open(make_file("from/sparse").c_str(), O_WRONLY));
-    ASSERT_EQ(pwrite(sparse.get(), block.data(), block.size(), data_at), ssize_t(block.size()));
+    for (const off_t at : data_at)
+      ASSERT_EQ(pwrite(sparse.get(), block.data(), block.size(), at), ssize_t(block.size()));
     ASSERT_EQ(ftruncate(sparse.get(), size), 0);
   }
   make_file("from/closed/inner", "text");
@@ -224,10 +227,12 @@ TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   stat(in_home("to/sparse").c_str(), &status);
   EXPECT_EQ(status.st_size, size);
   EXPECT_LE(status.st_blocks * 512, 1 << 20);
-  std::string read_back(block.size(), '\0');
   const Descriptor copy(open(in_home("to/sparse").c_str(), O_RDONLY));
-  EXPECT_EQ(pread(copy.get(), read_back.data(), read_back.size(), data_at), ssize_t(block.size()));
-  EXPECT_EQ(read_back, block);
+  for (const off_t at : data_at) {
+    std::string read_back(block.size(), '\0');
+    EXPECT_EQ(pread(copy.get(), read_back.data(), read_back.size(), at), ssize_t(block.size()));
+    EXPECT_TRUE(read_back == block) << "the block at " << at << " differs";
+  }
   EXPECT_EQ(mode_of("to/closed"), 0555);
   EXPECT_EQ(content_of("to/closed/inner"), "text");
 }
