@@ -182,8 +182,12 @@ struct ObjectCopy {
     return false;
   }
 
+  // A copy is the caller's, so a set-id bit stays only where the caller already was its owner.
+  // A move sets its bits once the owner is kept.
   mode_t file_mode(const Descriptor& input) const {
-    return unlocked_mode(status, owner_read_write, input);
+    const mode_t mode = unlocked_mode(status, owner_read_write, input);
+    const bool own = status.st_uid == geteuid() && status.st_gid == getegid();
+    return own ? mode : mode & ~set_id_bits;
   }
 
   // A file with fewer blocks than its size has holes, which the copy keeps.

@@ -207,6 +207,30 @@ TEST_F(Transfer, AMoveToAnotherDiskKeepsLinksAttributesAndSpecialBits) {
   EXPECT_FALSE(exists(from));
 }
 
+TEST_F(Transfer, SetIdBitsStayOnlyWithTheirOwner) {
+  // The job runs as root, which makes a copy of another user's file its own.
+  ASSERT_EQ(geteuid(), 0U);
+  constexpr uid_t user = 1000;
+  struct Case {
+    const char* name;
+    uid_t owner;
+    bool move;
+    mode_t expected;
+  };
+  for (const Case& each : {Case{"own copy", 0, false, 06755}, Case{"copy", user, false, 0755},
+                           Case{"move", user, true, 06755}}) {
+    const std::string source = make_file(join_path(other_file_system(), each.name), "program");
+    ASSERT_EQ(chown(source.c_str(), each.owner, each.owner), 0);
+    ASSERT_EQ(chmod(source.c_str(), 06755), 0);
+    const Transcript said = each.move ? run_move(source, each.name) : run_copy(source, each.name);
+    EXPECT_TRUE(said.quiet()) << each.name;
+    struct stat made {};
+    ASSERT_EQ(lstat(in_home(each.name).c_str(), &made), 0) << each.name;
+    EXPECT_EQ(made.st_mode & ALLPERMS, each.expected) << each.name;
+    EXPECT_EQ(made.st_uid, each.move ? each.owner : 0) << each.name;
+  }
+}
+
 TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   constexpr off_t size = off_t{1} << 30;
   // Data at the start, as most sparse files have, and in the middle; the file ends in a hole.
