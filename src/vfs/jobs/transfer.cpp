@@ -339,6 +339,11 @@ private:
                                                                : copied_links_.end();
     if (copied == copied_links_.end())
       return nullptr;
+    // Another program may have saved the name anew since the job looked, which a link would lose.
+    struct stat status {};
+    if (!_korvan_vfs_io_look_at(node.path, &status, nullptr) ||
+        Identity{status.st_dev, status.st_ino} != *node.linked)
+      return nullptr;
     Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());
     if (!made && !error.matches(G_FILE_ERROR_EXIST))
       error.clear();
