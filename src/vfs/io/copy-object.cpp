@@ -182,8 +182,12 @@ struct ObjectCopy {
     return false;
   }
 
+  // A copy is the caller's, so a set-id bit stays only where the caller already was its owner.
+  // A move sets its bits once the owner is kept.
   mode_t file_mode(const Descriptor& input) const {
-    return unlocked_mode(status, owner_read_write, input);
+    const mode_t mode = unlocked_mode(status, owner_read_write, input);
+    const bool own = status.st_uid == geteuid() && status.st_gid == getegid();
+    return own ? mode : mode & ~set_id_bits;
   }
 
   // A file with fewer blocks than its size has holes, which the copy keeps.
@@ -216,11 +220,11 @@ struct ObjectCopy {
 
   // From `from` to `to`, or to the end. The kernel copies what it can. Reading on from there
   // covers the file systems where it cannot, files that grow or misstate their size, and tells a
-  // read error from a write error.
+  // read error from a write error. Looking for holes has moved the input's offset, so a range
+  // starts with a seek, at its start of the file too.
   bool copy_range(const Descriptor& input, const Descriptor& output, off_t from,
                   std::optional<off_t> to) const {
-    if (from != 0 &&
-        (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
+    if (to && (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
       return fail_to_read();
     off_t left = to.value_or(status.st_size) - from;
     while (left > 0) {

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -269,12 +270,13 @@ private:
   }
 
   // A trashed folder that is copied to another disk leaves its place only once it is whole in the
-  // trash. Until then a failure takes back what was copied, and the sources are untouched.
+  // trash. Until then a failure, or a file that was skipped, takes back what was copied, and the
+  // sources are untouched.
   Ref<KorvanVfsPath> trash_whole(Node& node, KorvanVfsPath* target, Error& error) {
     const bool was_on_trial = std::exchange(on_trial_, true);
     Ref<KorvanVfsPath> made = copy_tree(node, target, Owner::other, error);
     on_trial_ = was_on_trial;
-    if (made && stopped()) {
+    if (made && (stopped() || !copied_whole(node))) {
       // What cannot be removed stays in the trash with its record.
       _korvan_vfs_io_remove_tree(made);
       return nullptr;
@@ -282,6 +284,10 @@ private:
     if (made && !on_trial_)
       remove_copied_sources(node);
     return made;
+  }
+
+  static bool copied_whole(const Node& node) {
+    return node.copied && std::ranges::all_of(node.children, copied_whole);
   }
 
   Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
@@ -332,6 +338,11 @@ private:
     const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
                                                                : copied_links_.end();
     if (copied == copied_links_.end())
+      return nullptr;
+    // Another program may have saved the name anew since the job looked, which a link would lose.
+    struct stat status {};
+    if (!_korvan_vfs_io_look_at(node.path, &status, nullptr) ||
+        Identity{status.st_dev, status.st_ino} != *node.linked)
       return nullptr;
     Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());
     if (!made && !error.matches(G_FILE_ERROR_EXIST))

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <array>
 #include <cerrno>
 
 namespace {
@@ -206,14 +207,58 @@ TEST_F(Transfer, AMoveToAnotherDiskKeepsLinksAttributesAndSpecialBits) {
   EXPECT_FALSE(exists(from));
 }
 
+TEST_F(Transfer, AMoveLinksOnlyNamesThatStillShareTheirFile) {
+  const std::string disk = other_file_system();
+  const std::string first = make_file(join_path(disk, "first"), "shared");
+  const std::string second = join_path(disk, "second");
+  ASSERT_EQ(link(first.c_str(), second.c_str()), 0);
+  // Another program saves the second name anew while the first is on its way.
+  const Fault save("copy_file_range", [&] {
+    const std::string saved = make_file(join_path(disk, "saved"), "changed");
+    return rename(saved.c_str(), second.c_str()) == 0 ? 0 : errno;
+  });
+
+  EXPECT_TRUE(finish(korvan_vfs_move_files(paths_of({first, second}), paths_of({"first", "second"}),
+                                           nullptr))
+                  .quiet());
+  EXPECT_EQ(content_of("first"), "shared");
+  EXPECT_EQ(content_of("second"), "changed");
+}
+
+TEST_F(Transfer, SetIdBitsStayOnlyWithTheirOwner) {
+  // The job runs as root, which makes a copy of another user's file its own.
+  ASSERT_EQ(geteuid(), 0U);
+  constexpr uid_t user = 1000;
+  struct Case {
+    const char* name;
+    uid_t owner;
+    bool move;
+    mode_t expected;
+  };
+  for (const Case& each : {Case{"own copy", 0, false, 06755}, Case{"copy", user, false, 0755},
+                           Case{"move", user, true, 06755}}) {
+    const std::string source = make_file(join_path(other_file_system(), each.name), "program");
+    ASSERT_EQ(chown(source.c_str(), each.owner, each.owner), 0);
+    ASSERT_EQ(chmod(source.c_str(), 06755), 0);
+    const Transcript said = each.move ? run_move(source, each.name) : run_copy(source, each.name);
+    EXPECT_TRUE(said.quiet()) << each.name;
+    struct stat made {};
+    ASSERT_EQ(lstat(in_home(each.name).c_str(), &made), 0) << each.name;
+    EXPECT_EQ(made.st_mode & ALLPERMS, each.expected) << each.name;
+    EXPECT_EQ(made.st_uid, each.move ? each.owner : 0) << each.name;
+  }
+}
+
 TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   constexpr off_t size = off_t{1} << 30;
-  constexpr off_t data_at = size / 2;
+  // Data at the start, as most sparse files have, and in the middle; the file ends in a hole.
+  constexpr std::array data_at = {off_t{0}, size / 2};
   become_unprivileged();
   const std::string block(4096, 'd');
   {
     const Descriptor sparse(open(make_file("from/sparse").c_str(), O_WRONLY));
-    ASSERT_EQ(pwrite(sparse.get(), block.data(), block.size(), data_at), ssize_t(block.size()));
+    for (const off_t at : data_at)
+      ASSERT_EQ(pwrite(sparse.get(), block.data(), block.size(), at), ssize_t(block.size()));
     ASSERT_EQ(ftruncate(sparse.get(), size), 0);
   }
   make_file("from/closed/inner", "text");
@@ -224,10 +269,12 @@ TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   stat(in_home("to/sparse").c_str(), &status);
   EXPECT_EQ(status.st_size, size);
   EXPECT_LE(status.st_blocks * 512, 1 << 20);
-  std::string read_back(block.size(), '\0');
   const Descriptor copy(open(in_home("to/sparse").c_str(), O_RDONLY));
-  EXPECT_EQ(pread(copy.get(), read_back.data(), read_back.size(), data_at), ssize_t(block.size()));
-  EXPECT_EQ(read_back, block);
+  for (const off_t at : data_at) {
+    std::string read_back(block.size(), '\0');
+    EXPECT_EQ(pread(copy.get(), read_back.data(), read_back.size(), at), ssize_t(block.size()));
+    EXPECT_TRUE(read_back == block) << "the block at " << at << " differs";
+  }
   EXPECT_EQ(mode_of("to/closed"), 0555);
   EXPECT_EQ(content_of("to/closed/inner"), "text");
 }

@@ -74,6 +74,20 @@ TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
   EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
 }
 
+TEST_F(Trash, AFolderWithASkippedFileStaysWhole) {
+  become_unprivileged();
+  const std::string folder = join_path(other_file_system(), "folder");
+  make_tree(folder, {{"readable", "text"}, {"closed", "secret"}});
+  chmod(join_path(folder, "closed").c_str(), 0);
+
+  const Transcript said = run_move(folder, "trash:///any", {yes});
+  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("closed")));
+  EXPECT_THAT(said.new_files, IsEmpty());
+  EXPECT_THAT(names_in(folder), ElementsAre("closed", "readable"));
+  EXPECT_THAT(names_in(in_trash("files")), IsEmpty());
+  EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+}
+
 TEST_F(Trash, GivesEachNameOfAFileFromAnotherDiskAnEntryWithARecord) {
   const std::string disk = other_file_system();
   const std::string first = make_file(join_path(disk, "first"), "text");
