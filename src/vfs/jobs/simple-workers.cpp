@@ -8,6 +8,7 @@
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/job-state.h"
+#include "vfs/jobs/made-names.h"
 #include "vfs/system/korvan-vfs-util.h"
 #include "vfs/thumbnails/korvan-vfs-thumb.h"
 
@@ -209,14 +210,31 @@ bool make_directories(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError**
   return true;
 }
 
+// Replacing a link that this job has just made would undo its own work, so that pair fails alone.
+bool refuse_made(KorvanVfsJob* job, KorvanVfsPath* source, KorvanVfsPath* target) {
+  const std::string name = _korvan_vfs_io_display_location(target);
+  const std::string message =
+      format_text(_("Failed to link \"%s\" to \"%s\""),
+                  _korvan_vfs_io_display_location(source).c_str(), name.c_str()) +
+      ": " + format_text(_("\"%s\" was put there by this same operation"), name.c_str());
+  _korvan_vfs_job_ask_skip(job, message.c_str());
+  return true;
+}
+
 bool link_files(KorvanVfsJob* job, ListView<KorvanVfsPath> sources, ListView<KorvanVfsPath> targets,
                 GError** error) {
   RefList<KorvanVfsPath> links;
+  MadeNames made_names;
   auto target = targets.begin();
   const auto link = [&](KorvanVfsPath* source) {
-    const Ref<KorvanVfsPath> made = link_file(job, source, *target++, error);
-    if (made)
+    KorvanVfsPath* wanted = *target++;
+    if (made_names.contains(wanted))
+      return refuse_made(job, source, wanted);
+    const Ref<KorvanVfsPath> made = link_file(job, source, wanted, error);
+    if (made) {
+      made_names.add(made);
       links.push_back(made);
+    }
     return made != nullptr;
   };
   if (!for_each_path(job, sources, link))

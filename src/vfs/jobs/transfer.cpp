@@ -7,13 +7,13 @@
 #include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
+#include "vfs/jobs/made-names.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -42,35 +42,6 @@ bool is_link(KorvanVfsPath* path) {
   struct stat status {};
   return file && lstat(file->c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
-
-// The names that a job has made. It neither replaces one of them nor follows one that is a link,
-// which would undo or misdirect its own work. A name is known by the folder that holds it, however
-// that folder is reached; whatever lies in a folder that the job made is the job's as well.
-class MadeNames {
-public:
-  bool empty() const { return names_.empty(); }
-  void add(KorvanVfsPath* path) {
-    if (auto key = key_of(path))
-      names_.insert(std::move(*key));
-  }
-  bool contains(KorvanVfsPath* path) const {
-    const auto key = empty() ? std::nullopt : key_of(path);
-    return key && names_.contains(*key);
-  }
-
-private:
-  using Key = std::pair<Identity, std::string>;
-
-  static std::optional<Key> key_of(KorvanVfsPath* path) {
-    const OptionalText file = _korvan_vfs_io_real_file(path, nullptr);
-    struct stat folder {};
-    if (!file || stat(take_text(g_path_get_dirname(file->c_str())).c_str(), &folder) != 0)
-      return std::nullopt;
-    return Key{{folder.st_dev, folder.st_ino}, take_text(g_path_get_basename(file->c_str()))};
-  }
-
-  std::set<Key> names_;
-};
 
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };

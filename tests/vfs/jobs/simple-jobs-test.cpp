@@ -43,6 +43,17 @@ TEST_F(SimpleJobs, LinksHoldTheAbsolutePath) {
       (Tree{{"a", "text"}, {"link to a", link}, {"another link to a", link}, {"taken", link}}));
 }
 
+TEST_F(SimpleJobs, ALinkNeverReplacesOneThatTheSameJobMade) {
+  make_tree("x", {{"f", "x"}});
+  make_tree("y", {{"f", "y"}});
+  make_folder("to");
+  const Transcript said = finish(
+      korvan_vfs_link_files(paths_of({"x/f", "y/f"}), paths_of({"to/f", "to/f"}), nullptr), {yes});
+
+  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("was put there by this same operation")));
+  EXPECT_EQ(tree_at("to"), (Tree{{"f", "-> " + in_home("x/f")}}));
+}
+
 TEST_F(SimpleJobs, DeletingTakesLinksAsTheyAreAndIgnoresTheIndex) {
   become_unprivileged();
   make_file("outside/kept", "text");
