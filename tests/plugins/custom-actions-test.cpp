@@ -288,11 +288,7 @@ TEST_F(CustomActions, RunABrowsedProgramWhoseNameIsNotUtf8) {
         GtkWindow* files = find_toplevel("Select an Application");
         if (!files)
           return true;
-        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(files), program.c_str());
-        EXPECT_TRUE(run_until([&] {
-          return take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(files))) == program;
-        }));
-        gtk_dialog_response(GTK_DIALOG(files), GTK_RESPONSE_ACCEPT);
+        choose_file(GTK_DIALOG(files), program);
         return false;
       });
       push(control(editor, "Browse the file system"));

@@ -1,5 +1,7 @@
 #include "support/widgets.h"
 
+#include "support/main-loop.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,25 @@ std::string texts_in(gpointer root) {
   for (GtkWidget* label : find_widgets(root, GTK_TYPE_LABEL))
     texts.emplace_back(gtk_label_get_text(GTK_LABEL(label)));
   return join(texts, "\n");
+}
+
+void choose_file(GtkDialog* chooser, const std::string& file) {
+  gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), file.c_str());
+  // A name that is not UTF-8 shows as far as it is.
+  const std::string folder =
+      take_text(g_path_get_basename(take_text(g_path_get_dirname(file.c_str())).c_str()));
+  const char* shown_end = nullptr;
+  g_utf8_validate(folder.c_str(), -1, &shown_end);
+  const std::string shown(folder.c_str(), shown_end);
+  const auto looked_up = [&] {
+    GtkWidget* path_bar = find_widget(chooser, g_type_from_name("GtkPathBar"));
+    const std::string filename =
+        take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser)));
+    return filename == file && path_bar &&
+           ("\n" + texts_in(path_bar)).find("\n" + shown) != std::string::npos;
+  };
+  EXPECT_TRUE(run_until(looked_up)) << file;
+  gtk_dialog_response(chooser, GTK_RESPONSE_ACCEPT);
 }
 
 DialogAnswer::DialogAnswer(int response)

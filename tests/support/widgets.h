@@ -15,6 +15,11 @@ GtkWindow* find_toplevel(std::string_view title);
 // The texts of all labels, one per line.
 std::string texts_in(gpointer root);
 
+// Chooses a file in the toolkit's file chooser as a person would: only once the chooser has
+// finished looking up the file's folder for its bar of path buttons, since those lookups write
+// into a chooser that has been closed meanwhile.
+void choose_file(GtkDialog* chooser, const std::string& file);
+
 // Deals with the next modal dialog from inside that dialog's main loop. One has to come.
 class DialogAnswer {
 public:

@@ -111,13 +111,7 @@ TEST_F(OpenWith, BrowsedProgramIsQuotedAndItsLauncherCanBeRemoved) {
   {
     // The file chooser loses the buttons of a path that it is still looking up.
     const auto excused = excuse_leaks();
-    const DialogAnswer browsing([&](GtkDialog* chooser) {
-      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), program.c_str());
-      EXPECT_TRUE(run_until([&] {
-        return take_text(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser))) == program;
-      }));
-      gtk_dialog_response(chooser, GTK_RESPONSE_ACCEPT);
-    });
+    const DialogAnswer browsing([&](GtkDialog* chooser) { choose_file(chooser, program); });
     push(control(dialog, "Browse..."));
   }
   gtk_dialog_response(dialog, GTK_RESPONSE_ACCEPT);
