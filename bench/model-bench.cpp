@@ -17,10 +17,7 @@ void sort_by(KorvanListModel* model, KorvanColumn column, GtkSortType direction)
 }
 
 RefList<KorvanFile> files_of(KorvanListModel* model) {
-  RefList<KorvanFile> files;
-  for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
-    files.push_back(file);
-  return files;
+  return RefList<KorvanFile>(korvan_folder_get_files(korvan_list_model_get_folder(model)));
 }
 
 void check_upkeep(const std::string& what, const std::function<void(KorvanListModel*)>& work) {

@@ -90,13 +90,12 @@ void PathCompletion::set_folder(KorvanFile* folder) {
   listing_.reset();
 }
 
-const FileSet& PathCompletion::files() {
-  static const FileSet none;
+ListView<KorvanFile> PathCompletion::files() {
   if (!listing_ && folder_) {
     listing_ = korvan_folder_get_for_file(folder_);
     on_listing_destroyed_ = connect_signal(listing_, "destroy", [this] { set_folder(nullptr); });
   }
-  return listing_ ? korvan_folder_get_files(listing_) : none;
+  return listing_ ? korvan_folder_get_files(listing_) : ListView<KorvanFile>();
 }
 
 void PathCompletion::offer(std::string_view typed) {
