@@ -186,6 +186,8 @@ struct ObjectCopy {
   // A move sets its bits once the owner is kept.
   mode_t file_mode(const Descriptor& input) const {
     const mode_t mode = unlocked_mode(status, owner_read_write, input);
+    if (!(mode & set_id_bits))
+      return mode;
     const bool own = status.st_uid == geteuid() && status.st_gid == getegid();
     return own ? mode : mode & ~set_id_bits;
   }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -115,8 +116,11 @@ FileIdentity DirectoryFd::identity() const {
 std::optional<std::vector<DirectoryFd::Entry>> DirectoryFd::entries() const {
   std::vector<Entry> entries;
   while (const dirent* entry = next_entry(folder_.get()))
-    entries.push_back({entry->d_name, entry->d_type});
-  return errno == 0 ? std::optional(std::move(entries)) : std::nullopt;
+    entries.push_back({entry->d_name, entry->d_type, entry->d_ino});
+  if (errno != 0)
+    return std::nullopt;
+  std::ranges::sort(entries, {}, &Entry::inode);
+  return entries;
 }
 
 std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,

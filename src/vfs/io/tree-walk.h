@@ -24,6 +24,7 @@ public:
   struct Entry {
     std::string name;
     unsigned char type;
+    ino_t inode;
   };
 
   DirectoryFd() = default;
@@ -38,7 +39,10 @@ public:
   int get() const { return dirfd(folder_.get()); }
   FileIdentity identity() const;
 
-  // In reading order, without "." and "..". A listing that fails midway fails whole. Sets errno.
+  // Without "." and "..", in the order of their inodes: whatever is then done to each of them
+  // reaches the file system's table of inodes in sequence rather than in the order of the names'
+  // hashes, which in a large folder costs far more. A listing that fails midway fails whole. Sets
+  // errno.
   std::optional<std::vector<Entry>> entries() const;
 
 private:

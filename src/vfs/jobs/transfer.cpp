@@ -8,7 +8,9 @@
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/made-names.h"
+#include "vfs/system/korvan-vfs-util.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -164,21 +166,57 @@ private:
     struct stat status {};
     if (!_korvan_vfs_io_look_at(node.path, &status, fatal_.out()))
       return;
-    total_size_ += status.st_size;
-    node.is_folder = S_ISDIR(status.st_mode);
-    node.is_file = S_ISREG(status.st_mode);
-    if (move_ && !node.is_folder && status.st_nlink > 1)
-      node.linked = Identity{status.st_dev, status.st_ino};
+    take_status(node, status);
     if (!node.is_folder)
       return;
 
-    if (auto children =
-            _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
+    if (!korvan_vfs_path_is_trash(node.path)) {
+      const OptionalText file = _korvan_vfs_io_real_file(node.path, fatal_.out());
+      if (file)
+        collect_within(node, DirectoryFd::open(file->c_str(), false));
+    } else if (auto children =
+                   _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
       children->reverse();
       for (KorvanVfsPath* child : *children)
         if (!stopped())
           collect(node.children.emplace_back(Node{share(child)}));
     }
+  }
+
+  // Through the folder's descriptor: the entries are looked at by their names alone, and a
+  // subfolder swapped for a link meanwhile is not followed.
+  void collect_within(Node& node, const DirectoryFd& folder) {
+    const auto entries = folder ? folder.entries() : std::nullopt;
+    if (!entries) {
+      _korvan_vfs_io_set_listing_error(fatal_.out(), errno, node.path);
+      return;
+    }
+    node.children.reserve(entries->size());
+    for (const DirectoryFd::Entry& entry : *entries) {
+      if (stopped())
+        return;
+      Node& child = node.children.emplace_back(Node{_korvan_vfs_path_child(node.path, entry.name)});
+      _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(entry.type));
+      struct stat status {};
+      if (fstatat(folder.get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int code = errno;
+        _korvan_vfs_set_error_with_errno(fatal_.out(), code,
+                                         _("Failed to determine file info for \"%s\""),
+                                         korvan_vfs_path_dup_uri(child.path).c_str());
+        return;
+      }
+      take_status(child, status);
+      if (child.is_folder)
+        collect_within(child, folder.open_child(entry.name.c_str()));
+    }
+  }
+
+  void take_status(Node& node, const struct stat& status) {
+    total_size_ += status.st_size;
+    node.is_folder = S_ISDIR(status.st_mode);
+    node.is_file = S_ISREG(status.st_mode);
+    if (move_ && !node.is_folder && status.st_nlink > 1)
+      node.linked = Identity{status.st_dev, status.st_ino};
   }
 
   // The result is what was made, or null if the node was skipped.
