@@ -14,19 +14,27 @@ struct BoundProperty {
   Connection on_notify;
 };
 
+static void set_bound_value(const BoundProperty& target, Value value) {
+  g_param_value_validate(target.spec, &value);
+  g_object_set_property(target.object, target.spec->name, &value);
+}
+
 static void vyo_bind_properties_transfer(const BoundProperty& source, const BoundProperty& target,
                                          VyoBindingTransform transform, gpointer user_data) {
-  const Value source_value = property_value(source.object, source.spec->name);
-  Value target_value(target.spec->value_type);
-
+  Value source_value = property_value(source.object, source.spec->name);
   // The target's own notification must not come back as a change.
   const auto quiet = target.on_notify.blocked();
+
+  // A value of the target's own type is handed on as it is: a copy of a list of a hundred thousand
+  // files would cost as much as the reading of the list did.
+  if (!transform && G_VALUE_TYPE(&source_value) == target.spec->value_type)
+    return set_bound_value(target, std::move(source_value));
+
+  Value target_value(target.spec->value_type);
   const bool result = transform ? transform(&source_value, &target_value, user_data)
                                 : g_value_transform(&source_value, &target_value);
   g_return_if_fail(result);
-
-  g_param_value_validate(target.spec, &target_value);
-  g_object_set_property(target.object, target.spec->name, &target_value);
+  set_bound_value(target, std::move(target_value));
 }
 
 // Owns itself until it is unbound. A transfer shares that ownership, since it may end the binding.

@@ -22,12 +22,11 @@ bool has_one_of(KorvanFile* file, const Strings& mime_types) {
   });
 }
 
-bool accepts(KorvanVfsMimeApplication* handler, ListView<KorvanFile> files) {
+bool accepts(KorvanVfsMimeApplication* handler, ListView<KorvanFile> files, bool any_in_trash) {
   const KorvanVfsMimeHandlerFlags flags = korvan_vfs_mime_handler_get_flags(handler);
   if (!(flags & KORVAN_VFS_MIME_HANDLER_SUPPORTS_MULTI) && !files.has_one())
     return false;
-  if (!(flags & KORVAN_VFS_MIME_HANDLER_SUPPORTS_URIS) &&
-      std::ranges::any_of(files, korvan_file_is_trashed))
+  if (!(flags & KORVAN_VFS_MIME_HANDLER_SUPPORTS_URIS) && any_in_trash)
     return false;
   const Strings& types = korvan_vfs_mime_application_get_mime_types(handler);
   return types.empty() ||
@@ -73,12 +72,12 @@ struct KorvanSendtoModel::State : StateOf<KorvanSendtoModel> {
     }
   }
 
-  RefList<KorvanVfsMimeHandler> matching(ListView<KorvanFile> files) {
+  RefList<KorvanVfsMimeHandler> matching(ListView<KorvanFile> files, bool any_in_trash) {
     if (handlers.empty())
       load();
     RefList<KorvanVfsMimeHandler> accepting;
     for (const auto& [id, handler] : handlers)
-      if (accepts(handler, files))
+      if (accepts(handler, files, any_in_trash))
         accepting.push_back(handler.get());
     return accepting;
   }
@@ -94,7 +93,9 @@ Ref<KorvanSendtoModel> korvan_sendto_model_get_default() {
 }
 
 RefList<KorvanVfsMimeHandler> korvan_sendto_model_get_matching(KorvanSendtoModel* model,
-                                                               ListView<KorvanFile> files) {
+                                                               ListView<KorvanFile> files,
+                                                               bool any_in_trash) {
   g_return_val_if_fail(KORVAN_IS_SENDTO_MODEL(model), RefList<KorvanVfsMimeHandler>());
-  return files.empty() ? RefList<KorvanVfsMimeHandler>() : model->state->matching(files);
+  return files.empty() ? RefList<KorvanVfsMimeHandler>()
+                       : model->state->matching(files, any_in_trash);
 }

@@ -45,4 +45,4 @@ OwnedList<GtkTreePath> korvan_list_model_get_paths_for_pattern(KorvanListModel* 
 // The total size of a large folder is added up in idle time. The text goes without it until then,
 // and "num-files" is notified when it is worth asking again.
 std::string korvan_list_model_get_statusbar_text(KorvanListModel* model,
-                                                 ListView<GtkTreePath> selected);
+                                                 ListView<KorvanFile> selected);

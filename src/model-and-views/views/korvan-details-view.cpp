@@ -31,7 +31,7 @@ struct KorvanDetailsView::State : StateOf<KorvanDetailsView> {
     klass->zoom_level_property_name = "last-details-view-zoom-level";
     klass->connect_ui_manager = method<&State::merge_menus>;
     klass->disconnect_ui_manager = method<&State::remove_menus>;
-    klass->get_selected_items = method<&State::get_selected_items>;
+    klass->selected_foreach = method<&State::selected_foreach>;
     klass->select_all = method<&State::select_all>;
     klass->unselect_all = method<&State::unselect_all>;
     klass->select_path = method<&State::select_path>;
@@ -102,8 +102,13 @@ struct KorvanDetailsView::State : StateOf<KorvanDetailsView> {
   }
   void remove_menus(GtkUIManager*) { menus.remove(); }
 
-  OwnedList<GtkTreePath> get_selected_items() const {
-    return OwnedList<GtkTreePath>(gtk_tree_selection_get_selected_rows(selection(), nullptr));
+  void selected_foreach(const std::function<void(GtkTreePath*)>& function) const {
+    gtk_tree_selection_selected_foreach(
+        selection(),
+        [](GtkTreeModel*, GtkTreePath* path, GtkTreeIter*, gpointer data) {
+          (*static_cast<const std::function<void(GtkTreePath*)>*>(data))(path);
+        },
+        const_cast<std::function<void(GtkTreePath*)>*>(&function));
   }
 
   void select_all() const { gtk_tree_selection_select_all(selection()); }

@@ -14,7 +14,9 @@ struct KorvanStandardViewClass : GtkScrolledWindowClass {
   void (*connect_ui_manager)(KorvanStandardView* view, GtkUIManager* manager);
   void (*disconnect_ui_manager)(KorvanStandardView* view, GtkUIManager* manager);
 
-  OwnedList<GtkTreePath> (*get_selected_items)(KorvanStandardView* view);
+  // In row order. A copy of each path would cost a large folder more than the walk does.
+  void (*selected_foreach)(KorvanStandardView* view,
+                           const std::function<void(GtkTreePath*)>& function);
   void (*select_all)(KorvanStandardView* view);
   void (*unselect_all)(KorvanStandardView* view);
   // These three are called once per row, so none of them may walk the rows.

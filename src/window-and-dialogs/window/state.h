@@ -93,6 +93,7 @@ struct KorvanWindow::State : StateOf<KorvanWindow> {
   std::string wanted_view_type();
   void replace_view();
   void connect_view();
+  void share_selection(GtkWidget* source) const;
   void bind_selection_to(GtkWidget* component) const;
   void bind_statusbar() const;
   void update_loading_cursor() const;

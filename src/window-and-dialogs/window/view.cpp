@@ -64,23 +64,33 @@ void KorvanWindow::State::connect_view() {
   adopt_navigator(view);
   if (throbber)
     vyo_binding_new(view, "loading", throbber, "animated");
-  vyo_binding_new(view, "selected-files", launcher, "selected-files");
+  on_signal(view, "notify::selected-files",
+            [this, source = view.get()] { share_selection(source); });
   vyo_mutual_binding_new(view, "zoom-level", self, "zoom-level");
 
   gtk_box_pack_end(GTK_BOX(view_box), view, true, true, 0);
   gtk_widget_grab_focus(view);
   gtk_widget_show(view);
 
-  for (GtkWidget* selector : location_selectors)
-    bind_selection_to(selector);
-  bind_selection_to(side_pane);
+  share_selection(view);
   bind_statusbar();
+}
+
+// Each component is handed the view's own list. A binding apiece would copy it for each of them,
+// which in a folder of a hundred thousand files costs more than the reading of the selection.
+void KorvanWindow::State::share_selection(GtkWidget* source) const {
+  const ListView<KorvanFile> files = korvan_component_get_selected_files(KORVAN_COMPONENT(source));
+  for (gpointer component : {gpointer(launcher.get()), gpointer(location_selectors[0].get()),
+                             gpointer(location_selectors[1].get()), gpointer(side_pane.get())})
+    if (component)
+      korvan_component_set_selected_files(KORVAN_COMPONENT(component), files);
 }
 
 // The components around the view are built before the first folder brings a view.
 void KorvanWindow::State::bind_selection_to(GtkWidget* component) const {
   if (view && component)
-    vyo_binding_new(view, "selected-files", component, "selected-files");
+    korvan_component_set_selected_files(
+        KORVAN_COMPONENT(component), korvan_component_get_selected_files(KORVAN_COMPONENT(view)));
 }
 
 void KorvanWindow::State::bind_statusbar() const {

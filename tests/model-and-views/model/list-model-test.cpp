@@ -64,10 +64,13 @@ protected:
   void relist() const { korvan_folder_reload(korvan_list_model_get_folder(model)); }
 
   std::string statusbar(std::initializer_list<int> rows = {}) const {
-    OwnedList<GtkTreePath> paths;
-    for (const int row : rows)
-      paths.adopt_back(row_path(row).release());
-    return korvan_list_model_get_statusbar_text(model, paths);
+    RefList<KorvanFile> files;
+    for (const int row : rows) {
+      GtkTreeIter iter;
+      EXPECT_TRUE(gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(model.get()), &iter, nullptr, row));
+      files.push_back(korvan_list_model_get_file(model, &iter));
+    }
+    return korvan_list_model_get_statusbar_text(model, files);
   }
 
   static void resize(const std::string& name, size_t size) {

@@ -212,6 +212,38 @@ TEST_F(Window, SidePanesExcludeEachOtherAndComeBackOnF9) {
   EXPECT_EQ(side_pane(), "KorvanTreePane");
 }
 
+// The launcher and a side pane hold what the view has selected, also a pane that comes later.
+TEST_F(Window, EveryComponentHasTheViewsSelection) {
+  make_file("a/one");
+  make_file("a/two");
+  open_window("a");
+  const auto select = [&](std::initializer_list<const char*> names) {
+    RefList<KorvanFile> files;
+    for (const char* name : names)
+      files.push_back(file_at(std::string("a/") + name));
+    korvan_component_set_selected_files(KORVAN_COMPONENT(view()), files);
+    settle();
+  };
+  const auto pane_holds = [&] {
+    GtkWidget* pane = find_widget(window, korvan_side_pane_get_type());
+    return display_names(korvan_component_get_selected_files(KORVAN_COMPONENT(pane)));
+  };
+  const auto desktop_item = [&] {
+    return get_property<std::string>(action("sendto-desktop"), "label");
+  };
+
+  select({"one", "two"});
+  EXPECT_EQ(pane_holds(), Strings({"one", "two"}));
+  EXPECT_TRUE(run_until([&] { return desktop_item() == "Desktop (Create Links)"; }));
+
+  press_keys("ctrl+t");
+  select({"two"});
+  press_keys("ctrl+b");
+  EXPECT_EQ(side_pane(), "KorvanShortcutsPane");
+  EXPECT_EQ(pane_holds(), Strings({"two"}));
+  EXPECT_TRUE(run_until([&] { return desktop_item() == "Desktop (Create Link)"; }));
+}
+
 TEST_F(Window, StatusbarShowsTheViewsTextUnderAMenuTooltip) {
   make_file("a/one");
   open_window("a");

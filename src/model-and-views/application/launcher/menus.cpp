@@ -151,8 +151,8 @@ void State::update_sendto() {
                plural("Create a link to the selected file on the desktop",
                       "Create links to the selected files on the desktop", count),
                nullptr);
-  actions.set_visible("sendto-desktop",
-                      count > 0 && std::ranges::none_of(files, korvan_file_is_trashed));
+  const bool any_in_trash = std::ranges::any_of(files, korvan_file_is_trashed);
+  actions.set_visible("sendto-desktop", count > 0 && !any_in_trash);
   if (count == 0)
     return;
 
@@ -167,7 +167,8 @@ void State::update_sendto() {
     if (korvan_vfs_volume_is_removable(volume) && !korvan_vfs_volume_is_disc(volume))
       add(volume, korvan_vfs_volume_get_name(volume),
           korvan_vfs_volume_lookup_icon_name(volume, icon_theme()));
-  for (KorvanVfsMimeHandler* handler : korvan_sendto_model_get_matching(sendto_model, files))
+  for (KorvanVfsMimeHandler* handler :
+       korvan_sendto_model_get_matching(sendto_model, files, any_in_trash))
     add(handler, korvan_vfs_mime_handler_get_name(handler),
         korvan_vfs_mime_handler_lookup_icon_name(handler, icon_theme()));
 }

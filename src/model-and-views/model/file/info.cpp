@@ -48,7 +48,10 @@ bool State::is_stale() const {
 }
 
 void State::improve_info(Ref<KorvanVfsInfo> better) {
-  stamp = now_in_tenths();
+  // Only a link's record goes stale with time, and any new record sets the time afresh. So a
+  // pass over a large selection reads the clock, and writes to each file, only for the links.
+  if (better || info->type == KORVAN_VFS_FILE_TYPE_SYMLINK)
+    stamp = now_in_tenths();
   if (!better)
     return;
   if (better->type != info->type || std::strcmp(better->display_name, info->display_name) != 0)

@@ -153,7 +153,7 @@ OwnedList<GtkTreePath> korvan_list_model_get_paths_for_pattern(KorvanListModel* 
 }
 
 std::string korvan_list_model_get_statusbar_text(KorvanListModel* model,
-                                                 ListView<GtkTreePath> selected) {
+                                                 ListView<KorvanFile> selected) {
   g_return_val_if_fail(KORVAN_IS_LIST_MODEL(model), "");
   return model->state->statusbar_text(selected);
 }

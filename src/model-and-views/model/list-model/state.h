@@ -31,7 +31,7 @@ struct KorvanListModel::State : StateOf<KorvanListModel> {
 
   // texts.cpp
   std::string column_text(KorvanFile* file, KorvanColumn column) const;
-  std::string statusbar_text(ListView<GtkTreePath> selected);
+  std::string statusbar_text(ListView<KorvanFile> selected);
 
   FileOrder order;
   Rows rows{order};

@@ -66,8 +66,8 @@ std::string file_summary(KorvanFile* file) {
   return text;
 }
 
-std::string selection_summary(const std::vector<KorvanFile*>& files) {
-  const int count = int(files.size());
+std::string selection_summary(ListView<KorvanFile> files) {
+  const int count = int(files.count());
   gint64 size = 0;
   for (KorvanFile* file : files)
     size += korvan_file_get_size(file);
@@ -106,14 +106,10 @@ std::string State::column_text(KorvanFile* file, KorvanColumn column) const {
   }
 }
 
-std::string State::statusbar_text(ListView<GtkTreePath> selected) {
-  std::vector<KorvanFile*> files;
-  for (GtkTreePath* path : selected)
-    if (const Row* row = rows.at(::row_of(path)))
-      files.push_back(row->file);
-  if (files.empty())
+std::string State::statusbar_text(ListView<KorvanFile> selected) {
+  if (selected.empty())
     return folder_summary();
-  return files.size() == 1 ? file_summary(files.front()) : selection_summary(files);
+  return selected.has_one() ? file_summary(selected.front()) : selection_summary(selected);
 }
 
 std::string State::folder_summary() {

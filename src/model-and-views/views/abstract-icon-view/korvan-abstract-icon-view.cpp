@@ -68,7 +68,7 @@ State::State(KorvanAbstractIconView* instance)
 void State::class_init(Class* klass) {
   klass->connect_ui_manager = connect_ui_manager;
   klass->disconnect_ui_manager = disconnect_ui_manager;
-  klass->get_selected_items = on_items<vyo_icon_view_get_selected_items>;
+  klass->selected_foreach = on_items<vyo_icon_view_selected_foreach>;
   klass->select_all = on_items<vyo_icon_view_select_all>;
   klass->unselect_all = on_items<vyo_icon_view_unselect_all>;
   klass->select_path = on_items<vyo_icon_view_select_path>;

@@ -93,7 +93,7 @@ void State::set_show_hidden(bool show_hidden) const {
 
 const char* State::get_statusbar_text() {
   if (!statusbar_text && !disposed) {
-    const OwnedList<GtkTreePath> selected = items().get_selected_items(self);
+    const ListView<KorvanFile> selected = selection.files();
     if (selected.empty() && loading)
       return _("Loading folder contents...");
     statusbar_text = korvan_list_model_get_statusbar_text(model, selected);

@@ -70,9 +70,10 @@ void Selection::read() {
   late_reading_.stop();
 
   RefList<KorvanFile> files;
-  for (GtkTreePath* path : items().get_selected_items(view_))
+  items().selected_foreach(view_, [&](GtkTreePath* path) {
     if (Ref<KorvanFile> file = korvan_standard_view_get_file(view_, path))
       files.push_back(std::move(file));
+  });
   count_ = files.count();
   files_.swap(files);
   read_(!same_files(files, files_));
