@@ -17,7 +17,10 @@ void sort_by(KorvanListModel* model, KorvanColumn column, GtkSortType direction)
 }
 
 RefList<KorvanFile> files_of(KorvanListModel* model) {
-  return RefList<KorvanFile>(korvan_folder_get_files(korvan_list_model_get_folder(model)));
+  RefList<KorvanFile> files;
+  for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+    files.push_back(file);
+  return files;
 }
 
 void check_upkeep(const std::string& what, const std::function<void(KorvanListModel*)>& work) {

@@ -57,11 +57,23 @@ Ref<KorvanListModel> list_model_of(std::string_view folder) {
   return model;
 }
 
-Strings display_names(ListView<KorvanFile> files) {
+namespace {
+
+template <typename Files> Strings names_of(const Files& files) {
   Strings names;
   for (KorvanFile* file : files)
     names.emplace_back(korvan_file_get_display_name(file));
   return names;
+}
+
+} // namespace
+
+Strings display_names(ListView<KorvanFile> files) {
+  return names_of(files);
+}
+
+Strings display_names(const FileSet& files) {
+  return names_of(files);
 }
 
 Strings column_texts(gpointer model, int column) {

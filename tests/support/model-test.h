@@ -1,6 +1,7 @@
 // What tests of the file model, and of everything above it, start from.
 #pragma once
 
+#include "model-and-views/model/file-set.h"
 #include "model-and-views/model/korvan-list-model.h"
 #include "support/display.h"
 #include "support/test.h"
@@ -31,6 +32,7 @@ Ref<KorvanFile> file_at(std::string_view name);
 Ref<KorvanListModel> list_model_of(std::string_view folder);
 
 Strings display_names(ListView<KorvanFile> files);
+Strings display_names(const FileSet& files);
 // One text column of a flat tree model, top to bottom.
 Strings column_texts(gpointer model, int column = KORVAN_COLUMN_NAME);
 

@@ -25,9 +25,11 @@ using Files = std::vector<Ref<KorvanFile>>;
 Files list_files(KorvanFile* directory, Error& error) {
   const Ref<KorvanVfsPath> path = share(korvan_file_get_path(directory));
   Files files;
-  if (const auto infos = korvan_vfs_io_listdir_fast(path, error.out()))
-    for (KorvanVfsInfo* info : *infos)
+  if (const auto infos = korvan_vfs_io_listdir_fast(path, error.out())) {
+    files.reserve(infos->size());
+    for (const Ref<KorvanVfsInfo>& info : *infos)
       files.push_back(korvan_file_get_for_info(info));
+  }
   return files;
 }
 
@@ -112,7 +114,7 @@ struct KorvanFolder::State : StateOf<KorvanFolder> {
     std::vector<KorvanFile*> staying(listed.begin(), listed.end());
     std::ranges::sort(staying);
     RefList<KorvanFile> gone;
-    for (KorvanFile* file : files.list())
+    for (KorvanFile* file : files)
       if (!std::ranges::binary_search(staying, file))
         gone.push_back(file);
     remove(gone);
@@ -204,9 +206,10 @@ KorvanFile* korvan_folder_get_corresponding_file(KorvanFolder* folder) {
   return folder->state->directory;
 }
 
-ListView<KorvanFile> korvan_folder_get_files(KorvanFolder* folder) {
-  g_return_val_if_fail(KORVAN_IS_FOLDER(folder), ListView<KorvanFile>());
-  return folder->state->files.list();
+const FileSet& korvan_folder_get_files(KorvanFolder* folder) {
+  static const FileSet none;
+  g_return_val_if_fail(KORVAN_IS_FOLDER(folder), none);
+  return folder->state->files;
 }
 
 const GError* korvan_folder_get_error(KorvanFolder* folder) {

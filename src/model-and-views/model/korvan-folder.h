@@ -1,6 +1,7 @@
 // KorvanFolder: the live list of the files in one directory.
 #pragma once
 
+#include "model-and-views/model/file-set.h"
 #include "model-and-views/model/korvan-file.h"
 
 // Property: "loading", notified after every listing.
@@ -18,7 +19,7 @@ Ref<KorvanFolder> korvan_folder_get_for_file(KorvanFile* file);
 
 KorvanFile* korvan_folder_get_corresponding_file(KorvanFolder* folder);
 // The last entry of the listing first, and newer files before that.
-ListView<KorvanFile> korvan_folder_get_files(KorvanFolder* folder);
+const FileSet& korvan_folder_get_files(KorvanFolder* folder);
 bool korvan_folder_get_loading(KorvanFolder* folder);
 // Why the last listing failed, or null when it did not. The folder then shows as empty and stays
 // watched.

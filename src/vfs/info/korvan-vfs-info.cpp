@@ -6,7 +6,10 @@
 #include "vfs/korvan-vfs.h"
 #include "vfs/system/korvan-vfs-util.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -14,10 +17,19 @@ bool is_plain_ascii(std::string_view name) {
   return std::ranges::all_of(name, [](unsigned char c) { return c >= ' ' && c < 0x80; });
 }
 
-// The fields that are copied and compared as they are.
+static_assert(KORVAN_VFS_FILE_TYPE_PORT < 1U << 4, "a file type is wider than its field");
+static_assert(ALLPERMS < 1U << 12, "a mode is wider than its field");
+static_assert(_KORVAN_VFS_FILE_FLAGS_QUICK < 1U << 6, "a flag is wider than its field");
+
+// The fields that are copied and compared as they are, but for the narrow ones, which no
+// reference can bind to.
 auto plain_fields(auto& info) {
-  return std::tie(info.type, info.mode, info.flags, info.uid, info.gid, info.is_guess, info.size,
-                  info.atime, info.mtime, info.ctime, info.device, info.mime_info);
+  return std::tie(info.uid, info.gid, info.size, info.atime, info.mtime, info.ctime, info.device,
+                  info.mime_info);
+}
+
+auto narrow_fields(const KorvanVfsInfo& info) {
+  return std::tuple(info.type, info.mode, info.flags, info.is_guess);
 }
 
 } // namespace
@@ -96,6 +108,10 @@ Ref<KorvanVfsInfo> korvan_vfs_info_copy(const KorvanVfsInfo* info) {
 
   Ref<KorvanVfsInfo> copy = _korvan_vfs_info_new(info->path);
   plain_fields(*copy.get()) = plain_fields(*info);
+  copy->type = info->type;
+  copy->mode = info->mode;
+  copy->flags = info->flags;
+  copy->is_guess = info->is_guess;
   copy->custom_icon = info->custom_icon;
   _korvan_vfs_info_set_display_name(copy, info->display_name);
   return copy;
@@ -113,7 +129,8 @@ bool korvan_vfs_info_matches(const KorvanVfsInfo* a, const KorvanVfsInfo* b) {
   if (!korvan_vfs_path_equal(a->path, b->path))
     return false;
   return korvan_vfs_info_is_quick(a) || korvan_vfs_info_is_quick(b) ||
-         (plain_fields(*a) == plain_fields(*b) && g_str_equal(a->display_name, b->display_name));
+         (plain_fields(*a) == plain_fields(*b) && narrow_fields(*a) == narrow_fields(*b) &&
+          g_str_equal(a->display_name, b->display_name));
 }
 
 bool korvan_vfs_info_get_free_space(const KorvanVfsInfo* info, gint64* free_space) {

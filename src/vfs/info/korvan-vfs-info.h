@@ -13,24 +13,25 @@
 
 #include <atomic>
 
-// A folder holds one of these for each of its files, so the fields are ordered to leave no gaps.
+// A folder holds one of these for each of its files, so the fields are ordered to leave no gaps,
+// and the narrow ones share one word.
 struct KorvanVfsInfo {
   KorvanVfsInfo() = default;
   KorvanVfsInfo(const KorvanVfsInfo&) = delete;
   KorvanVfsInfo& operator=(const KorvanVfsInfo&) = delete;
   ~KorvanVfsInfo();
 
-  // A full record of a symbolic link describes its target, unless the link dangles.
-  KorvanVfsFileType type = KORVAN_VFS_FILE_TYPE_UNKNOWN;
-  KorvanVfsFileMode mode{};
-  KorvanVfsFileFlags flags = KORVAN_VFS_FILE_FLAGS_NONE;
+  std::atomic<int> ref_count = 1;
   uid_t uid = 0;
   gid_t gid = 0;
-  std::atomic<int> ref_count = 1;
+  // A full record of a symbolic link describes its target, unless the link dangles.
+  KorvanVfsFileType type : 4 = KORVAN_VFS_FILE_TYPE_UNKNOWN;
+  KorvanVfsFileMode mode : 12 = {};
+  KorvanVfsFileFlags flags : 6 = KORVAN_VFS_FILE_FLAGS_NONE;
   // A quick record made from the path's type hint: its mode is 0777, and its numbers are all zero.
-  bool is_guess = false;
+  bool is_guess : 1 = false;
   // Whether `display_name` is a text of the record's own.
-  bool owns_display_name = false;
+  bool owns_display_name : 1 = false;
   gint64 size = 0;
   gint64 atime = 0;
   gint64 mtime = 0;

@@ -83,7 +83,7 @@ void read_launcher(KorvanVfsInfo& info, const char* filename) {
     return;
   info.custom_icon = launcher_icon(entry.get());
   if (can_launch(entry.get()))
-    info.flags |= KORVAN_VFS_FILE_FLAGS_EXECUTABLE;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_EXECUTABLE;
 
   const char* title = zelk_rc_read_entry(entry.get(), "Name", "");
   if (is_empty(title) || !g_utf8_validate(title, -1, nullptr) || strchr(title, '/'))
@@ -111,9 +111,9 @@ Ref<KorvanVfsInfo> InfoReader::read(KorvanVfsPath* path, const char* name, GErro
     return nullptr;
   }
   if (quick_)
-    info.flags |= _KORVAN_VFS_FILE_FLAGS_QUICK;
+    info.flags = info.flags | _KORVAN_VFS_FILE_FLAGS_QUICK;
   if (is_hidden_name(korvan_vfs_path_get_name(path)))
-    info.flags |= KORVAN_VFS_FILE_FLAGS_HIDDEN;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_HIDDEN;
   // The bits of a link say nothing about its target, which a quick record does not visit.
   if (quick_ && info.type == KORVAN_VFS_FILE_TYPE_SYMLINK)
     info.mode = {};
@@ -142,7 +142,7 @@ bool InfoReader::read_status(KorvanVfsInfo& info, const char* name) const {
     return false;
   copy_status(info, status);
   if (!quick_ && S_ISLNK(status.st_mode)) {
-    info.flags |= KORVAN_VFS_FILE_FLAGS_SYMLINK;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_SYMLINK;
     if (fstatat(folder_, name, &status, 0) == 0)
       copy_status(info, status);
   }
@@ -153,9 +153,9 @@ void InfoReader::read_access(KorvanVfsInfo& info, const char* name) const {
   // Most files allow both, and then one question to the kernel is enough.
   const bool both = (info.mode & read_bits) && permits(info, name, write_bits, R_OK | W_OK);
   if (both || permits(info, name, read_bits, R_OK))
-    info.flags |= KORVAN_VFS_FILE_FLAGS_READABLE;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_READABLE;
   if (both || permits(info, name, write_bits, W_OK))
-    info.flags |= KORVAN_VFS_FILE_FLAGS_WRITABLE;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_WRITABLE;
 }
 
 void InfoReader::read_regular_file(KorvanVfsInfo& info, const char* name) {
@@ -166,7 +166,7 @@ void InfoReader::read_regular_file(KorvanVfsInfo& info, const char* name) {
   info.mime_info = korvan_vfs_mime_database_get_info_for_file_po(
       _korvan_vfs_mime_database(), filename, info.display_name, quick_);
   if (is_program_type(info.mime_info) && permits(info, name, execute_bits, X_OK))
-    info.flags |= KORVAN_VFS_FILE_FLAGS_EXECUTABLE;
+    info.flags = info.flags | KORVAN_VFS_FILE_FLAGS_EXECUTABLE;
   if (!quick_ && korvan_vfs_info_is_launcher(&info))
     read_launcher(info, filename);
 }

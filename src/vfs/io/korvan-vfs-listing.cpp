@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -108,6 +109,32 @@ bool TreeScan::scan(KorvanVfsPath* path, GError** error) {
   return true;
 }
 
+// Hands each record to `take` in the reading order.
+bool list_local_folder(KorvanVfsPath* path, GError** error, bool quick, const auto& take) {
+  const std::string filename = korvan_vfs_path_dup_string(path);
+  // This needs no permission to read, which a folder with a raw index need not grant.
+  const Descriptor location(open(filename.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!location) {
+    set_errno_error(error, errno);
+    return false;
+  }
+
+  InfoReader reader(quick, location.get(), filename);
+  const auto take_child = [&](const Ref<KorvanVfsPath>& child) {
+    if (Ref<KorvanVfsInfo> info = reader.read(child, korvan_vfs_path_get_name(child), nullptr))
+      take(std::move(info));
+  };
+  if (read_raw_index(path, filename.c_str(), take_child))
+    return true;
+
+  const Owned<DIR> folder = open_folder(filename.c_str(), true);
+  if (!folder || !read_entries(path, folder.get(), take_child)) {
+    set_errno_error(error, errno);
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 std::optional<RefList<KorvanVfsPath>>
@@ -132,28 +159,10 @@ _korvan_vfs_local_scandir(KorvanVfsPath* path, const char* filename, bool follow
 
 std::optional<RefList<KorvanVfsInfo>> _korvan_vfs_local_listdir(KorvanVfsPath* path, GError** error,
                                                                 bool quick) {
-  const std::string filename = korvan_vfs_path_dup_string(path);
-  // This needs no permission to read, which a folder with a raw index need not grant.
-  const Descriptor location(open(filename.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!location) {
-    set_errno_error(error, errno);
-    return std::nullopt;
-  }
-
-  InfoReader reader(quick, location.get(), filename);
   RefList<KorvanVfsInfo> infos;
-  const auto take_child = [&](const Ref<KorvanVfsPath>& child) {
-    if (Ref<KorvanVfsInfo> info = reader.read(child, korvan_vfs_path_get_name(child), nullptr))
-      infos.push_front(std::move(info));
-  };
-  if (read_raw_index(path, filename.c_str(), take_child))
-    return infos;
-
-  const Owned<DIR> folder = open_folder(filename.c_str(), true);
-  if (!folder || !read_entries(path, folder.get(), take_child)) {
-    set_errno_error(error, errno);
+  if (!list_local_folder(path, error, quick,
+                         [&](Ref<KorvanVfsInfo> info) { infos.push_front(std::move(info)); }))
     return std::nullopt;
-  }
   return infos;
 }
 
@@ -174,9 +183,21 @@ std::optional<RefList<KorvanVfsInfo>> _korvan_vfs_io_listdir(KorvanVfsPath* path
                                         : _korvan_vfs_local_listdir(path, error, quick);
 }
 
-std::optional<RefList<KorvanVfsInfo>> korvan_vfs_io_listdir_fast(KorvanVfsPath* path,
-                                                                 GError** error) {
-  return _korvan_vfs_io_listdir(path, error, true);
+std::optional<VfsInfos> korvan_vfs_io_listdir_fast(KorvanVfsPath* path, GError** error) {
+  VfsInfos infos;
+  if (korvan_vfs_path_is_trash(path)) {
+    const auto trashed = _korvan_vfs_trash_listdir(path, error);
+    if (!trashed)
+      return std::nullopt;
+    for (KorvanVfsInfo* info : *trashed)
+      infos.push_back(share(info));
+    return infos;
+  }
+  if (!list_local_folder(path, error, true,
+                         [&](Ref<KorvanVfsInfo> info) { infos.push_back(std::move(info)); }))
+    return std::nullopt;
+  std::ranges::reverse(infos);
+  return infos;
 }
 
 std::optional<RefList<KorvanVfsPath>> _korvan_vfs_io_scandir(KorvanVfsPath* path,

@@ -7,11 +7,13 @@
 #include "vfs/info/korvan-vfs-info.h"
 
 #include <atomic>
+#include <vector>
 
 std::optional<RefList<KorvanVfsInfo>> _korvan_vfs_io_listdir(KorvanVfsPath* path, GError** error,
                                                              bool quick);
-std::optional<RefList<KorvanVfsInfo>> korvan_vfs_io_listdir_fast(KorvanVfsPath* path,
-                                                                 GError** error);
+// A folder of a hundred thousand files lists into one block rather than a link for each.
+using VfsInfos = std::vector<Ref<KorvanVfsInfo>>;
+std::optional<VfsInfos> korvan_vfs_io_listdir_fast(KorvanVfsPath* path, GError** error);
 
 enum KorvanVfsScanFlags : unsigned {
   KORVAN_VFS_SCAN_NONE = 0,

@@ -30,7 +30,7 @@ Ref<KorvanVfsPath> rename_file(KorvanVfsPath* path, const char* filename, GError
 void update_for_new_name(KorvanVfsInfo* info) {
   info->flags = without(info->flags, KORVAN_VFS_FILE_FLAGS_HIDDEN);
   if (is_hidden_name(korvan_vfs_path_get_name(info->path)))
-    info->flags |= KORVAN_VFS_FILE_FLAGS_HIDDEN;
+    info->flags = info->flags | KORVAN_VFS_FILE_FLAGS_HIDDEN;
   if (info->type == KORVAN_VFS_FILE_TYPE_REGULAR)
     info->mime_info = korvan_vfs_mime_database_get_info_for_file(
         _korvan_vfs_mime_database(), korvan_vfs_path_dup_string(info->path).c_str(),

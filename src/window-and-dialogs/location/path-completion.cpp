@@ -90,12 +90,13 @@ void PathCompletion::set_folder(KorvanFile* folder) {
   listing_.reset();
 }
 
-ListView<KorvanFile> PathCompletion::files() {
+const FileSet& PathCompletion::files() {
+  static const FileSet none;
   if (!listing_ && folder_) {
     listing_ = korvan_folder_get_for_file(folder_);
     on_listing_destroyed_ = connect_signal(listing_, "destroy", [this] { set_folder(nullptr); });
   }
-  return listing_ ? korvan_folder_get_files(listing_) : ListView<KorvanFile>();
+  return listing_ ? korvan_folder_get_files(listing_) : none;
 }
 
 void PathCompletion::offer(std::string_view typed) {

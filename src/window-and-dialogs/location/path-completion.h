@@ -30,7 +30,7 @@ public:
   void detach();
 
 private:
-  ListView<KorvanFile> files();
+  const FileSet& files();
 
   GtkEntry* entry_;
   Ref<GtkEntryCompletion> popup_ = adopt(gtk_entry_completion_new());

@@ -108,8 +108,41 @@ TEST_F(Folder, StaysLiveWhenItIsRenamed) {
   make_file("moved/b");
   ASSERT_TRUE(run_until([&] { return names().size() == 2; }));
   EXPECT_THAT(names(), ElementsAre("b", "a"));
-  EXPECT_EQ(korvan_folder_get_files(folder).front(), file_at("moved/b").get());
+  EXPECT_EQ(*korvan_folder_get_files(folder).begin(), file_at("moved/b").get());
   EXPECT_EQ(destroyed(), 0);
+}
+
+using Files = ModelTest;
+
+// Enough files that the slots of the removed ones are given up on the way.
+TEST_F(Files, KeepTheNewestFirstThroughRemovals) {
+  std::vector<Ref<KorvanFile>> files;
+  for (int i = 0; i < 300; ++i)
+    files.push_back(file_at(make_file(format_text("f%03d", i))));
+  FileSet set;
+  for (const Ref<KorvanFile>& file : files)
+    EXPECT_TRUE(set.push_front(file));
+  EXPECT_FALSE(set.push_front(files[7]));
+
+  // All but every tenth file goes, then the first one comes back as the newest.
+  for (size_t i = 0; i < files.size(); ++i)
+    if (i % 10 != 0) {
+      EXPECT_EQ(set.take(files[i]), files[i]);
+    }
+  EXPECT_EQ(set.take(files[7]), nullptr);
+  EXPECT_EQ(set.take(files[0]), files[0]);
+  EXPECT_TRUE(set.push_front(files[0]));
+
+  Strings expected{"f000"};
+  for (int i = 290; i > 0; i -= 10)
+    expected.push_back(format_text("f%03d", i));
+  EXPECT_EQ(display_names(set), expected);
+  EXPECT_EQ(set.size(), expected.size());
+  EXPECT_TRUE(set.contains(files[150]));
+  EXPECT_FALSE(set.contains(files[151]));
+  EXPECT_EQ(display_names(set.take_all()), expected);
+  EXPECT_EQ(set.size(), 0U);
+  EXPECT_EQ(set.begin(), set.end());
 }
 
 using FileMonitor = ModelTest;

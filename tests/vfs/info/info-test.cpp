@@ -76,6 +76,27 @@ TEST_F(Info, MatchesUntilTheFileChangesEvenAfter2038) {
       before, korvan_vfs_info_new_for_path_quick(before->path, nullptr).get()));
 }
 
+// Type, mode and flags share one word, so the top bit of each is where a fault would show.
+TEST_F(Info, ACopyKeepsEveryBitOfTheKindModeAndFlags) {
+  const std::string file = make_file("program", "#!/bin/sh\n", 07777);
+  const Ref<KorvanVfsInfo> info = info_of(file);
+  const Ref<KorvanVfsInfo> quick = korvan_vfs_info_new_for_path_unhinted(info->path, nullptr);
+  for (const Ref<KorvanVfsInfo>& record : {info, quick}) {
+    const Ref<KorvanVfsInfo> copy = korvan_vfs_info_copy(record);
+    EXPECT_EQ(copy->type, KORVAN_VFS_FILE_TYPE_REGULAR);
+    EXPECT_EQ(copy->mode, record->mode);
+    EXPECT_EQ(copy->flags, record->flags);
+    EXPECT_EQ(copy->is_guess, record->is_guess);
+    EXPECT_TRUE(korvan_vfs_info_matches(copy.get(), record.get()));
+  }
+  EXPECT_EQ(info->mode, 07777U);
+  EXPECT_EQ(info->flags, readable | writable | executable);
+  EXPECT_TRUE(quick->flags & _KORVAN_VFS_FILE_FLAGS_QUICK);
+
+  chmod(file.c_str(), 03777);
+  EXPECT_EQ(info_of(file)->mode, 03777U);
+}
+
 TEST_F(Info, AQuickRecordTrustsTheHintUnlessToldNotTo) {
   const Ref<KorvanVfsPath> path = path_of("missing");
   _korvan_vfs_path_set_type_hint(path, KORVAN_VFS_FILE_TYPE_DIRECTORY);

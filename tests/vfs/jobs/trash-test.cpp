@@ -31,7 +31,7 @@ struct Trash : VfsTest {
     return original.value_or(error.message());
   }
 
-  static RefList<KorvanVfsInfo> entries() {
+  static VfsInfos entries() {
     return korvan_vfs_io_listdir_fast(path_of("trash:///").get(), nullptr).value();
   }
 };

@@ -22,8 +22,8 @@ bool is_of_open_kind(const KorvanVfsInfo* info) {
 
 // Without the access time, which our own reading of the file may have moved.
 auto status_of(const KorvanVfsInfo* info) {
-  return std::tie(info->type, info->mode, info->uid, info->gid, info->size, info->mtime,
-                  info->ctime);
+  return std::tuple(info->type, info->mode, info->uid, info->gid, info->size, info->mtime,
+                    info->ctime);
 }
 
 Ref<KorvanVfsInfo> read_info(KorvanVfsPath* path, bool full) {
@@ -35,7 +35,7 @@ Ref<KorvanVfsInfo> read_info(KorvanVfsPath* path, bool full) {
 void guess_kind(State& state, KorvanVfsFileType type) {
   Ref<KorvanVfsInfo> guess = korvan_vfs_info_copy(state.info);
   guess->type = type;
-  guess->flags |= _KORVAN_VFS_FILE_FLAGS_QUICK;
+  guess->flags = guess->flags | _KORVAN_VFS_FILE_FLAGS_QUICK;
   guess->is_guess = true;
   state.info = std::move(guess);
 }

@@ -49,7 +49,7 @@ void State::follow_folder() {
 
 void State::fill(bool announce) {
   std::vector<Keyed<KorvanFile*>> shown;
-  shown.reserve(korvan_folder_get_files(folder).count());
+  shown.reserve(korvan_folder_get_files(folder).size());
   for (KorvanFile* file : korvan_folder_get_files(folder))
     if (hides(file))
       hidden.push_front(file);
