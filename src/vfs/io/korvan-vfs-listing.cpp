@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,34 @@ bool read_entries(KorvanVfsPath* path, DIR* folder, const auto& take_child) {
   while (const dirent* entry = next_entry(folder))
     take_child(hinted_child(path, entry->d_name, entry->d_type));
   return errno == 0;
+}
+
+// A view shows a folder in the order of its names, and a pass over a large selection visits the
+// files in that order; when their paths and records are made in it too, they lie in memory in
+// sequence rather than strewn in the file system's order, and such a pass stays fast. Bytes are
+// the order: it is cheap, and close to what a view sorts by. Sets errno.
+bool read_entries_by_name(KorvanVfsPath* path, DIR* folder, const auto& take_child) {
+  struct Entry {
+    size_t start;
+    uint16_t size;
+    unsigned char type;
+  };
+  std::string names;
+  std::vector<Entry> entries;
+  while (const dirent* entry = next_entry(folder)) {
+    const std::string_view name = entry->d_name;
+    entries.push_back({names.size(), uint16_t(name.size()), entry->d_type});
+    names += name;
+  }
+  if (errno != 0)
+    return false;
+  const auto name_of = [&names](const Entry& entry) {
+    return std::string_view(names).substr(entry.start, entry.size);
+  };
+  std::ranges::sort(entries, {}, name_of);
+  for (const Entry& entry : entries)
+    take_child(hinted_child(path, name_of(entry), entry.type));
+  return true;
 }
 
 bool is_folder(DIR* parent, const KorvanVfsPath* child, bool follow_links) {
@@ -128,7 +159,7 @@ bool list_local_folder(KorvanVfsPath* path, GError** error, bool quick, const au
     return true;
 
   const Owned<DIR> folder = open_folder(filename.c_str(), true);
-  if (!folder || !read_entries(path, folder.get(), take_child)) {
+  if (!folder || !read_entries_by_name(path, folder.get(), take_child)) {
     set_errno_error(error, errno);
     return false;
   }

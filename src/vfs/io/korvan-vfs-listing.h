@@ -1,7 +1,8 @@
 // Listing folders into records, and scanning them into paths. From any thread.
 //
-// Results come in the reverse of the reading order, and are absent on failure. A folder that holds
-// a "this-directory-raw-index" is listed from that file.
+// Results come in the reverse of the reading order, and are absent on failure. A listing reads a
+// folder in the byte order of its names; one that holds a "this-directory-raw-index" is listed from
+// that file, in its order.
 #pragma once
 
 #include "vfs/info/korvan-vfs-info.h"

@@ -17,6 +17,14 @@ protected:
     return entries;
   }
 
+  Strings list_names(const char* folder, bool quick) {
+    Strings names;
+    if (const auto infos = _korvan_vfs_io_listdir(path_of(folder).get(), error.out(), quick))
+      for (const KorvanVfsInfo* info : *infos)
+        names.push_back(korvan_vfs_path_get_name(info->path));
+    return names;
+  }
+
   Strings scan(const char* folder, KorvanVfsScanFlags flags) {
     const auto paths =
         _korvan_vfs_io_scandir(path_of(folder).get(), &cancelled, flags, error.out());
@@ -38,6 +46,26 @@ TEST_F(Listing, OnlyAFullOneLooksIntoFilesAndThroughLinks) {
   EXPECT_THAT(list("d", false),
               UnorderedElementsAre("script application/x-shellscript", "sub inode/directory",
                                    "Title application/x-desktop", "link inode/directory"));
+}
+
+// A view's passes over the files are fast when the records lie in memory in the view's order.
+TEST_F(Listing, ComesInTheReverseOrderOfTheNamesBytes) {
+  Strings names = {"b", "B", "a", "ab", "a b", "\u00e9t\u00e9", "Z", "~", "10", "9"};
+  for (int i = 0; i < 40; ++i)
+    names.push_back(format_text("file-%02d", (i * 17) % 40));
+  for (const std::string& name : names)
+    make_file("d/" + name);
+  Strings expected = names;
+  std::ranges::sort(expected, std::greater());
+
+  EXPECT_EQ(list_names("d", true), expected);
+  EXPECT_EQ(list_names("d", false), expected);
+  const auto infos = korvan_vfs_io_listdir_fast(path_of("d").get(), error.out());
+  ASSERT_TRUE(infos) << error.message();
+  Strings fast;
+  for (const KorvanVfsInfo* info : *infos)
+    fast.push_back(korvan_vfs_path_get_name(info->path));
+  EXPECT_EQ(fast, expected);
 }
 
 TEST_F(Listing, FailsForWhatCannotBeEntered) {
