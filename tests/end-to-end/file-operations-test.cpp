@@ -83,6 +83,17 @@ GdkPoint select_by(const char* keys, DesktopWindow window, GdkPoint before = {})
   return point;
 }
 
+// Selects the first item alone, wherever the selection and the cursor were left: Home does nothing
+// in a list whose cursor is on the first row already. A picture of no selection at all comes in
+// between, so that an older picture is not taken for the new selection. The keys are the view's
+// own, as the menu bar paints the title of an open menu in the colour of a selection.
+GdkPoint select_the_first_alone(DesktopWindow window) {
+  press_keys("ctrl+shift+a");
+  window.catch_up();
+  EXPECT_TRUE(run_until([&] { return !selection_in(window); }));
+  return select_by("ctrl+Home ctrl+space", window);
+}
+
 TEST(FileOperations, CopyAndPasteAsksBeforeReplacing) {
   make_file("target/-hyphen", "older");
   RunningSorbanel sorbanel({make_awkward_folder("source")});
@@ -133,10 +144,13 @@ TEST_P(Dragging, OntoAFolderMovesTheFiles) {
   RunningSorbanel sorbanel({make_awkward_folder("here")});
   const DesktopWindow window = wait_for_window("here - *");
   press_keys(GetParam());
-  const GdkPoint folder = select_by("Home", window, select_by("End", window));
-  const GdkPoint files = select_by("alt+e s", window, folder);
-  // A program that lags behind the pointer sees the button released before it has a target.
+  // A program that lags behind the pointer sees the button released before it has a target. Each
+  // attempt selects the files afresh and finds them again: a picture taken early may show the
+  // selection where it does not stay, and a press that missed the files drew a band instead.
   EXPECT_TRUE(run_until([&] {
+    const GdkPoint folder = select_the_first_alone(window);
+    // All but the first, on which the cursor stays.
+    const GdkPoint files = select_by("ctrl+a ctrl+space", window, folder);
     drag(files, folder);
     return run_until([] { return !names_in("here/into").empty(); }, 5s);
   }));
