@@ -148,7 +148,7 @@ struct ObjectCopy {
 
   // What was a file when the job looked, if it still is one.
   Descriptor open_file() {
-    Descriptor input(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Descriptor input(open_source());
     if (input && (fstat(input.get(), &status) != 0 || !S_ISREG(status.st_mode)))
       input = Descriptor();
     return input;
@@ -156,22 +156,41 @@ struct ObjectCopy {
 
   bool copy_file(Descriptor input) const {
     if (!input)
-      input = Descriptor(open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+      input = Descriptor(open_source());
     if (!input)
       return fail(error, _("Failed to open \"%s\" for reading"), source);
 
-    Descriptor output(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           file_mode(input)));
+    Descriptor output(openat(target_folder(), target_name(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             file_mode(input)));
     if (!output)
       return fail_to_create();
     if (copy_content(input, output) && finish(input, std::move(output)))
       return true;
 
-    if (unlink(target.c_str()) != 0 && errno != ENOENT) {
+    if (unlinkat(target_folder(), target_name(), 0) != 0 && errno != ENOENT) {
       g_clear_error(error);
       fail(error, _("Failed to remove \"%s\""), target);
     }
     return false;
+  }
+
+  int open_source() const {
+    return openat(source_folder(), source_name(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
+
+  // A file in folders that the caller holds open is reached by its name there.
+  int source_folder() const {
+    return details.source_folder >= 0 ? details.source_folder : AT_FDCWD;
+  }
+  const char* source_name() const {
+    return details.source_folder >= 0 ? korvan_vfs_path_get_name(source_path) : source.c_str();
+  }
+  int target_folder() const {
+    return details.target_folder >= 0 ? details.target_folder : AT_FDCWD;
+  }
+  const char* target_name() const {
+    return details.target_folder >= 0 ? korvan_vfs_path_get_name(target_path) : target.c_str();
   }
 
   bool fail_to_create() const {
@@ -270,6 +289,8 @@ struct ObjectCopy {
   bool fail_to_read() const { return fail(error, _("Failed to read data from \"%s\""), source); }
   bool fail_to_write() const { return fail(error, _("Failed to write data to \"%s\""), target); }
 
+  KorvanVfsPath* source_path;
+  KorvanVfsPath* target_path;
   std::string source;
   std::string target;
   const CopyProgress& progress;
@@ -284,8 +305,13 @@ bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
                                    const CopyProgress& progress, bool merge_folders,
                                    CopyDetails& details, GError** error) {
   details.made_folder = false;
-  return ObjectCopy{korvan_vfs_path_dup_string(source), korvan_vfs_path_dup_string(target),
-                    progress, details, error}
+  return ObjectCopy{source,
+                    target,
+                    korvan_vfs_path_dup_string(source),
+                    korvan_vfs_path_dup_string(target),
+                    progress,
+                    details,
+                    error}
       .run(merge_folders);
 }
 

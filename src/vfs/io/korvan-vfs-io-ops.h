@@ -32,6 +32,10 @@ struct CopyDetails {
   bool seen_as_file = false;
   // Set when a folder was made anew, rather than merged into one that was there.
   bool made_folder = false;
+  // Of a file: its source's folder and its target's, if they are held open. The file is then
+  // reached by its name there, without a walk along its whole path.
+  int source_folder = -1;
+  int target_folder = -1;
 };
 
 // The absolute name of a local path, or of the file behind a trash path.

@@ -8,6 +8,7 @@
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/made-names.h"
+#include "vfs/jobs/source-tree.h"
 #include "vfs/system/korvan-vfs-util.h"
 
 #include <fcntl.h>
@@ -19,23 +20,10 @@
 
 namespace {
 
-using Identity = std::pair<dev_t, ino_t>;
-
-// A source, as it was found before the first byte was copied.
-struct Node {
-  Ref<KorvanVfsPath> path;
-  bool is_folder = false;
-  bool is_file = false;
-  bool copied = false;
-  // Of a move: a file of several names, whose copies are to be one file as well.
-  std::optional<Identity> linked{};
-  // Of a move: the source just before it was copied.
-  FileStamp stamp{};
-  std::vector<Node> children{};
-};
+using Identity = SourceNode::Identity;
 
 struct Tree {
-  Node root;
+  SourceNode root;
   KorvanVfsPath* target;
 };
 
@@ -47,6 +35,42 @@ bool is_link(KorvanVfsPath* path) {
 
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };
+
+// A folder of sources and the folder that they are copied into, held open while their files are
+// copied, which then need not be found again along their whole paths. Should another program move
+// or replace either meanwhile, the files still go from the folder that the job found into the one
+// that it made, and never through what was put in their place.
+class FolderPair {
+public:
+  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target)
+      : source_(share(source)), target_(share(target)), source_fd_(open_folder(source, O_NOFOLLOW)),
+        target_fd_(open_folder(target, 0)) {}
+
+  // Of a file whose source and target lie directly in these folders.
+  void lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
+    if (source_fd_ && target_fd_ && korvan_vfs_path_get_parent(source) == source_.get() &&
+        korvan_vfs_path_get_parent(target) == target_.get()) {
+      details.source_folder = source_fd_.get();
+      details.target_folder = target_fd_.get();
+    }
+  }
+
+private:
+  static Descriptor open_folder(KorvanVfsPath* folder, int flags) {
+    const OptionalText file =
+        korvan_vfs_path_is_trash(folder) ? std::nullopt : _korvan_vfs_io_real_file(folder, nullptr);
+    return Descriptor(file ? open(file->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags) : -1);
+  }
+
+  Ref<KorvanVfsPath> source_;
+  Ref<KorvanVfsPath> target_;
+  Descriptor source_fd_;
+  Descriptor target_fd_;
+};
+
+// Each level down holds two descriptors while its files are copied; the levels below these copy
+// by paths, which leaves the process enough for all else.
+constexpr int most_held_levels = 16;
 
 class Transfer {
 public:
@@ -162,65 +186,30 @@ private:
                .propagate(error);
   }
 
-  void collect(Node& node) {
+  void collect(SourceNode& node) {
     struct stat status {};
     if (!_korvan_vfs_io_look_at(node.path, &status, fatal_.out()))
       return;
-    take_status(node, status);
+    total_size_ += node.take_status(status, move_);
     if (!node.is_folder)
       return;
 
     if (!korvan_vfs_path_is_trash(node.path)) {
       const OptionalText file = _korvan_vfs_io_real_file(node.path, fatal_.out());
       if (file)
-        collect_within(node, DirectoryFd::open(file->c_str(), false));
+        collect_local_folder(job_, move_, node, DirectoryFd::open(file->c_str(), false),
+                             total_size_, fatal_.out());
     } else if (auto children =
                    _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
       children->reverse();
       for (KorvanVfsPath* child : *children)
         if (!stopped())
-          collect(node.children.emplace_back(Node{share(child)}));
+          collect(node.children.emplace_back(SourceNode{share(child)}));
     }
-  }
-
-  // Through the folder's descriptor: the entries are looked at by their names alone, and a
-  // subfolder swapped for a link meanwhile is not followed.
-  void collect_within(Node& node, const DirectoryFd& folder) {
-    const auto entries = folder ? folder.entries() : std::nullopt;
-    if (!entries) {
-      _korvan_vfs_io_set_listing_error(fatal_.out(), errno, node.path);
-      return;
-    }
-    node.children.reserve(entries->size());
-    for (const DirectoryFd::Entry& entry : *entries) {
-      if (stopped())
-        return;
-      Node& child = node.children.emplace_back(Node{_korvan_vfs_path_child(node.path, entry.name)});
-      _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(entry.type));
-      struct stat status {};
-      if (fstatat(folder.get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        const int code = errno;
-        _korvan_vfs_set_error_with_errno(fatal_.out(), code,
-                                         _("Failed to determine file info for \"%s\""),
-                                         korvan_vfs_path_dup_uri(child.path).c_str());
-        return;
-      }
-      take_status(child, status);
-      if (child.is_folder)
-        collect_within(child, folder.open_child(entry.name.c_str()));
-    }
-  }
-
-  void take_status(Node& node, const struct stat& status) {
-    total_size_ += status.st_size;
-    node.is_folder = S_ISDIR(status.st_mode);
-    node.is_file = S_ISREG(status.st_mode);
-    if (move_ && !node.is_folder && status.st_nlink > 1)
-      node.linked = Identity{status.st_dev, status.st_ino};
   }
 
   // The result is what was made, or null if the node was skipped.
-  Ref<KorvanVfsPath> transfer(Node& node, KorvanVfsPath* target, Owner owner) {
+  Ref<KorvanVfsPath> transfer(SourceNode& node, KorvanVfsPath* target, Owner owner) {
     // An earlier try may have copied it into a stand-in that was thrown away.
     node.copied = false;
     if (stopped())
@@ -243,7 +232,7 @@ private:
   }
 
   // Null without an error means that the user keeps the target.
-  Ref<KorvanVfsPath> attempt(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
+  Ref<KorvanVfsPath> attempt(SourceNode& node, KorvanVfsPath* target, Owner owner, Error& error) {
     if (owner == Owner::job_through_link) {
       refuse_made(node.path, target, owner, error);
       return nullptr;
@@ -281,7 +270,7 @@ private:
   // A trashed folder that is copied to another disk leaves its place only once it is whole in the
   // trash. Until then a failure, or a file that was skipped, takes back what was copied, and the
   // sources are untouched.
-  Ref<KorvanVfsPath> trash_whole(Node& node, KorvanVfsPath* target, Error& error) {
+  Ref<KorvanVfsPath> trash_whole(SourceNode& node, KorvanVfsPath* target, Error& error) {
     const bool was_on_trial = std::exchange(on_trial_, true);
     Ref<KorvanVfsPath> made = copy_tree(node, target, Owner::other, error);
     on_trial_ = was_on_trial;
@@ -295,14 +284,16 @@ private:
     return made;
   }
 
-  static bool copied_whole(const Node& node) {
+  static bool copied_whole(const SourceNode& node) {
     return node.copied && std::ranges::all_of(node.children, copied_whole);
   }
 
-  Ref<KorvanVfsPath> copy_tree(Node& node, KorvanVfsPath* target, Owner owner, Error& error) {
+  Ref<KorvanVfsPath> copy_tree(SourceNode& node, KorvanVfsPath* target, Owner owner, Error& error) {
     if (move_)
       node.stamp = stamp_of(node.path);
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
+    if (node.is_file && folders_)
+      folders_->lend(node.path, target, details);
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
@@ -332,17 +323,31 @@ private:
       note_made(made, node.is_file);
 
     const Owner inside = made_inside ? Owner::job : Owner::other;
-    for (Node& child : node.children)
-      transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
-               inside);
+    copy_children(node, made, inside);
     if (details.made_folder)
       _korvan_vfs_io_finish_folder(node.path, made, details);
     return made;
   }
 
+  void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside) {
+    if (node.children.empty())
+      return;
+    std::optional<FolderPair> folders;
+    if (held_levels_ < most_held_levels)
+      folders.emplace(node.path, made);
+    const FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
+    held_levels_ += folders ? 1 : 0;
+    for (SourceNode& child : node.children)
+      transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
+               inside);
+    held_levels_ -= folders ? 1 : 0;
+    folders_ = outer;
+  }
+
   // Of a move: another name of a file that has already been copied becomes a name of the copy.
   // Null without an error means that a copy has to do.
-  Ref<KorvanVfsPath> link_to_copied_name(const Node& node, KorvanVfsPath* target, Error& error) {
+  Ref<KorvanVfsPath> link_to_copied_name(const SourceNode& node, KorvanVfsPath* target,
+                                         Error& error) {
     // A new entry of the trash is named by the trash, with its record.
     const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
                                                                : copied_links_.end();
@@ -359,7 +364,7 @@ private:
     return made;
   }
 
-  bool replace(Node& node, KorvanVfsPath* target, Error& error) {
+  bool replace(SourceNode& node, KorvanVfsPath* target, Error& error) {
     if (!check_replaceable(node.path, target, error.out()))
       return node.copied = false;
     if (const std::optional<bool> renamed = rename_over_target(node, target, error))
@@ -375,7 +380,8 @@ private:
 
   // On one file system a move replaces its target by one rename, which keeps all that a copy
   // would lose and needs no room. Null if the target lies on another one.
-  std::optional<bool> rename_over_target(const Node& node, KorvanVfsPath* target, Error& error) {
+  std::optional<bool> rename_over_target(const SourceNode& node, KorvanVfsPath* target,
+                                         Error& error) {
     if (!move_ || on_trial_)
       return std::nullopt;
     if (!rename_over(node.path, target)) {
@@ -400,7 +406,7 @@ private:
     return true;
   }
 
-  bool copy_over(Node& node, KorvanVfsPath* target, Error& error) {
+  bool copy_over(SourceNode& node, KorvanVfsPath* target, Error& error) {
     StandIn stand_in(target);
     const bool was_on_trial = std::exchange(on_trial_, true);
     const bool made = copy_tree(node, stand_in.path(), Owner::job, error) != nullptr;
@@ -411,16 +417,16 @@ private:
     return made && !stopped() && stand_in.take_over(error.out());
   }
 
-  void remove_copied_sources(const Node& node) {
+  void remove_copied_sources(const SourceNode& node) {
     if (!node.copied)
       return;
-    for (const Node& child : node.children)
+    for (const SourceNode& child : node.children)
       remove_copied_sources(child);
     remove_source(node);
   }
 
   // A folder that still holds what was skipped stays without a question.
-  void remove_source(const Node& node) {
+  void remove_source(const SourceNode& node) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
       if (!check_unchanged(node.path, node.stamp, reason.out()))
@@ -451,6 +457,9 @@ private:
   bool on_trial_ = false;
   MadeNames made_;
   std::optional<std::pair<Ref<KorvanVfsPath>, Owner>> last_folder_;
+  // The folders whose files are being copied, and how many levels above them hold theirs.
+  const FolderPair* folders_ = nullptr;
+  int held_levels_ = 0;
   // Of a move: the first copy of each file of several names.
   std::map<Identity, Ref<KorvanVfsPath>> copied_links_;
   // What ends the whole job.

@@ -168,4 +168,32 @@ TEST_F(ChangingTrees, AnUnreadableFolderInACopiedTreeIsNamed) {
                           "\": Permission denied"));
 }
 
+// The folders of a wide tree are read side by side; the one reported is still the one that a walk
+// in order meets first, though a shallow one later in that order may be found sooner.
+TEST_F(ChangingTrees, OfSeveralUnreadableFoldersTheFirstInTheWalkIsNamed) {
+  become_unprivileged();
+  Tree tree;
+  for (int folder = 0; folder < 12; ++folder)
+    for (const char* below : {"file", "a/file", "a/b/file", "a/b/c/file"})
+      tree[format_text("%d/%s", folder, below)] = "text";
+  make_tree("tree", tree);
+  // The walk takes a folder's entries in the order of their inodes.
+  Strings folders = names_in("tree");
+  const auto inode = [](const std::string& name) {
+    struct stat status {};
+    lstat(in_home("tree/" + name).c_str(), &status);
+    return status.st_ino;
+  };
+  std::ranges::sort(folders, {}, inode);
+  const std::string deep = in_home("tree/" + folders.front() + "/a/b/c");
+  chmod(deep.c_str(), 0);
+  chmod(in_home("tree/" + folders.back()).c_str(), 0);
+  for (int run = 0; run < 5; ++run) {
+    EXPECT_THAT(
+        run_copy("tree", "copy").errors,
+        ElementsAre("Failed to read folder contents of \"" + deep + "\": Permission denied"));
+    remove_tree("copy");
+  }
+}
+
 } // namespace

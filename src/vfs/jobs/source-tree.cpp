@@ -1,0 +1,160 @@
+#include "vfs/jobs/source-tree.h"
+
+#include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/system/korvan-vfs-util.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+guint64 SourceNode::take_status(const struct stat& status, bool move) {
+  is_folder = S_ISDIR(status.st_mode);
+  is_file = S_ISREG(status.st_mode);
+  if (move && !is_folder && status.st_nlink > 1)
+    linked = Identity{status.st_dev, status.st_ino};
+  return status.st_size;
+}
+
+namespace {
+
+// More would mostly wait for each other on the file system's locks.
+constexpr unsigned most_threads = 4;
+
+// The folder of a node that is yet to be read. Its parent stays open for it, so that it is
+// reached again by its name there and a link put in its place is not followed.
+struct FolderTask {
+  SourceNode* node;
+  std::shared_ptr<const DirectoryFd> parent;
+  DirectoryFd folder;
+};
+
+class Collection {
+public:
+  Collection(KorvanVfsJob* job, bool move) : job_(job), move_(move) {}
+
+  guint64 run(SourceNode& root, DirectoryFd folder) {
+    tasks_.push_back({&root, nullptr, std::move(folder)});
+    work();
+    // Every other thread has found nothing left to do as well.
+    helpers_.clear();
+    return total_size_;
+  }
+
+private:
+  void work() {
+    guint64 size = 0;
+    std::unique_lock lock(lock_);
+    while (true) {
+      ready_.wait(lock, [&] { return !tasks_.empty() || busy_ == 0; });
+      if (tasks_.empty())
+        break;
+      // The newest first, so that few folders at a time wait with their parents open.
+      FolderTask task = std::move(tasks_.back());
+      tasks_.pop_back();
+      ++busy_;
+      lock.unlock();
+      std::vector<FolderTask> found = read(task, size);
+      lock.lock();
+      --busy_;
+      for (FolderTask& subfolder : found)
+        tasks_.push_back(std::move(subfolder));
+      if (tasks_.size() > 1 && helpers_.size() + 1 < max_threads_)
+        add_helper();
+      if (tasks_.empty() && busy_ == 0)
+        ready_.notify_all();
+      else
+        ready_.notify_one();
+    }
+    total_size_ += size;
+  }
+
+  // Without another thread the work is only slower.
+  void add_helper() {
+    try {
+      helpers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      max_threads_ = helpers_.size() + 1;
+    }
+  }
+
+  // The children of a folder, and those of them that are folders to read in turn.
+  std::vector<FolderTask> read(FolderTask& task, guint64& size) const {
+    SourceNode& node = *task.node;
+    if (task.parent) {
+      task.folder = task.parent->open_child(korvan_vfs_path_get_name(node.path));
+      if (!task.folder)
+        return fail_to_list(node, errno);
+      task.parent.reset();
+    }
+    const auto entries = task.folder.entries();
+    if (!entries)
+      return fail_to_list(node, errno);
+
+    std::vector<FolderTask> subfolders;
+    const auto folder = std::make_shared<const DirectoryFd>(std::move(task.folder));
+    node.children.reserve(entries->size());
+    for (const DirectoryFd::Entry& entry : *entries) {
+      if (korvan_vfs_job_cancelled(job_))
+        break;
+      SourceNode& child =
+          node.children.emplace_back(SourceNode{_korvan_vfs_path_child(node.path, entry.name)});
+      _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(entry.type));
+      struct stat status {};
+      if (fstatat(folder->get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int code = errno;
+        _korvan_vfs_set_error_with_errno(child.failure.out(), code,
+                                         _("Failed to determine file info for \"%s\""),
+                                         korvan_vfs_path_dup_uri(child.path).c_str());
+        break;
+      }
+      size += child.take_status(status, move_);
+      if (child.is_folder)
+        subfolders.push_back({&child, folder, {}});
+    }
+    // The first to be taken is the first child.
+    std::ranges::reverse(subfolders);
+    return subfolders;
+  }
+
+  static std::vector<FolderTask> fail_to_list(SourceNode& node, int code) {
+    _korvan_vfs_io_set_listing_error(node.failure.out(), code, node.path);
+    return {};
+  }
+
+  KorvanVfsJob* const job_;
+  const bool move_;
+  size_t max_threads_ = std::clamp(std::thread::hardware_concurrency(), 1U, most_threads);
+
+  std::mutex lock_;
+  std::condition_variable ready_;
+  std::vector<FolderTask> tasks_;
+  size_t busy_ = 0;
+  guint64 total_size_ = 0;
+  std::vector<std::jthread> helpers_;
+};
+
+// In the order of a walk: a folder's own failure, then its children's, each with its own tree.
+SourceNode* first_failure(SourceNode& node) {
+  if (node.failure)
+    return &node;
+  for (SourceNode& child : node.children)
+    if (SourceNode* failed = first_failure(child))
+      return failed;
+  return nullptr;
+}
+
+} // namespace
+
+bool collect_local_folder(KorvanVfsJob* job, bool move, SourceNode& node, DirectoryFd folder,
+                          guint64& total_size, GError** error) {
+  if (!folder)
+    return _korvan_vfs_io_set_listing_error(error, errno, node.path);
+  total_size += Collection(job, move).run(node, std::move(folder));
+  SourceNode* failed = first_failure(node);
+  return !failed || std::exchange(failed->failure, Error()).propagate(error);
+}
