@@ -24,6 +24,13 @@ namespace {
 
 // More would mostly wait for each other on the file system's locks.
 constexpr unsigned most_threads = 4;
+// Below this depth a thread reads on by itself, a level at a time, so that a deep tree keeps about
+// one descriptor a level open, as a walk by one thread does.
+constexpr size_t shared_depth = 16;
+
+// Where a node comes in a walk in the order of the children: the indices on the way down to it.
+// One place comes before another in that walk exactly when it is the lesser.
+using Place = std::vector<unsigned>;
 
 // The folder of a node that is yet to be read. Its parent stays open for it, so that it is
 // reached again by its name there and a link put in its place is not followed.
@@ -31,6 +38,7 @@ struct FolderTask {
   SourceNode* node;
   std::shared_ptr<const DirectoryFd> parent;
   DirectoryFd folder;
+  Place place;
 };
 
 class Collection {
@@ -38,7 +46,7 @@ public:
   Collection(KorvanVfsJob* job, bool move) : job_(job), move_(move) {}
 
   guint64 run(SourceNode& root, DirectoryFd folder) {
-    tasks_.push_back({&root, nullptr, std::move(folder)});
+    tasks_.push_back({&root, nullptr, std::move(folder), {}});
     work();
     // Every other thread has found nothing left to do as well.
     helpers_.clear();
@@ -46,7 +54,8 @@ public:
   }
 
 private:
-  void work() {
+  // Whatever it throws could only be a lack of memory, which ends the program.
+  void work() noexcept {
     guint64 size = 0;
     std::unique_lock lock(lock_);
     while (true) {
@@ -82,48 +91,75 @@ private:
     }
   }
 
-  // The children of a folder, and those of them that are folders to read in turn.
-  std::vector<FolderTask> read(FolderTask& task, guint64& size) const {
+  // The children of a folder, and those of them that are folders for any thread to read in turn.
+  // Nothing is read once the job is cancelled, or where a walk in order would have stopped at a
+  // failure already found.
+  std::vector<FolderTask> read(FolderTask& task, guint64& size) {
+    if (!worth_reading(task.place))
+      return {};
     SourceNode& node = *task.node;
     if (task.parent) {
       task.folder = task.parent->open_child(korvan_vfs_path_get_name(node.path));
       if (!task.folder)
-        return fail_to_list(node, errno);
+        return fail_to_list(task, errno);
       task.parent.reset();
     }
     const auto entries = task.folder.entries();
     if (!entries)
-      return fail_to_list(node, errno);
+      return fail_to_list(task, errno);
 
     std::vector<FolderTask> subfolders;
     const auto folder = std::make_shared<const DirectoryFd>(std::move(task.folder));
     node.children.reserve(entries->size());
     for (const DirectoryFd::Entry& entry : *entries) {
       if (korvan_vfs_job_cancelled(job_))
-        break;
+        return {};
       SourceNode& child =
           node.children.emplace_back(SourceNode{_korvan_vfs_path_child(node.path, entry.name)});
       _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(entry.type));
+      Place place = task.place;
+      place.push_back(unsigned(node.children.size() - 1));
       struct stat status {};
       if (fstatat(folder->get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         const int code = errno;
         _korvan_vfs_set_error_with_errno(child.failure.out(), code,
                                          _("Failed to determine file info for \"%s\""),
                                          korvan_vfs_path_dup_uri(child.path).c_str());
+        note_failure(place);
         break;
       }
       size += child.take_status(status, move_);
       if (child.is_folder)
-        subfolders.push_back({&child, folder, {}});
+        subfolders.push_back({&child, folder, {}, std::move(place)});
     }
-    // The first to be taken is the first child.
-    std::ranges::reverse(subfolders);
-    return subfolders;
+
+    if (task.place.size() + 1 < shared_depth) {
+      // The first to be taken is the first child.
+      std::ranges::reverse(subfolders);
+      return subfolders;
+    }
+    for (FolderTask& subfolder : subfolders)
+      read(subfolder, size);
+    return {};
   }
 
-  static std::vector<FolderTask> fail_to_list(SourceNode& node, int code) {
-    _korvan_vfs_io_set_listing_error(node.failure.out(), code, node.path);
+  std::vector<FolderTask> fail_to_list(const FolderTask& task, int code) {
+    _korvan_vfs_io_set_listing_error(task.node->failure.out(), code, task.node->path);
+    note_failure(task.place);
     return {};
+  }
+
+  void note_failure(const Place& place) {
+    const std::lock_guard lock(failure_lock_);
+    if (!first_failure_ || place < *first_failure_)
+      first_failure_ = place;
+  }
+
+  bool worth_reading(const Place& place) {
+    if (korvan_vfs_job_cancelled(job_))
+      return false;
+    const std::lock_guard lock(failure_lock_);
+    return !first_failure_ || place < *first_failure_;
   }
 
   KorvanVfsJob* const job_;
@@ -136,6 +172,9 @@ private:
   size_t busy_ = 0;
   guint64 total_size_ = 0;
   std::vector<std::jthread> helpers_;
+
+  std::mutex failure_lock_;
+  std::optional<Place> first_failure_;
 };
 
 // In the order of a walk: a folder's own failure, then its children's, each with its own tree.
@@ -155,6 +194,7 @@ bool collect_local_folder(KorvanVfsJob* job, bool move, SourceNode& node, Direct
   if (!folder)
     return _korvan_vfs_io_set_listing_error(error, errno, node.path);
   total_size += Collection(job, move).run(node, std::move(folder));
-  SourceNode* failed = first_failure(node);
+  // A cancelled job reports nothing that it met on the way.
+  SourceNode* failed = korvan_vfs_job_cancelled(job) ? nullptr : first_failure(node);
   return !failed || std::exchange(failed->failure, Error()).propagate(error);
 }

@@ -36,15 +36,15 @@ bool is_link(KorvanVfsPath* path) {
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };
 
-// A folder of sources and the folder that they are copied into, held open while their files are
-// copied, which then need not be found again along their whole paths. Should another program move
-// or replace either meanwhile, the files still go from the folder that the job found into the one
-// that it made, and never through what was put in their place.
+// A folder of sources and the folder that they are copied into, held open while its files are
+// copied, so that each file is reached by its name there rather than along its whole path. Once
+// they are held, another program that moves or replaces either leads no file elsewhere. After a
+// failure, which may be of a folder that is gone, the files go by their paths again.
 class FolderPair {
 public:
-  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target)
-      : source_(share(source)), target_(share(target)), source_fd_(open_folder(source, O_NOFOLLOW)),
-        target_fd_(open_folder(target, 0)) {}
+  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target, bool target_made)
+      : source_(share(source)), target_(share(target)), source_fd_(open_folder(source, true)),
+        target_fd_(open_folder(target, target_made)) {}
 
   // Of a file whose source and target lie directly in these folders.
   void lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
@@ -55,11 +55,17 @@ public:
     }
   }
 
+  void release() {
+    source_fd_ = Descriptor();
+    target_fd_ = Descriptor();
+  }
+
 private:
-  static Descriptor open_folder(KorvanVfsPath* folder, int flags) {
+  static Descriptor open_folder(KorvanVfsPath* folder, bool not_through_link) {
     const OptionalText file =
         korvan_vfs_path_is_trash(folder) ? std::nullopt : _korvan_vfs_io_real_file(folder, nullptr);
-    return Descriptor(file ? open(file->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags) : -1);
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (not_through_link ? O_NOFOLLOW : 0);
+    return Descriptor(file ? open(file->c_str(), flags) : -1);
   }
 
   Ref<KorvanVfsPath> source_;
@@ -223,6 +229,8 @@ private:
       Ref<KorvanVfsPath> made = attempt(node, target, owner, error);
       if (made || !error)
         return made;
+      if (folders_)
+        folders_->release();
       if (error.matches(G_FILE_ERROR_NOSPC))
         fatal_ = std::move(error);
       else if (_korvan_vfs_job_ask_skip(job_, error.message()) != KORVAN_VFS_JOB_RESPONSE_RETRY)
@@ -292,7 +300,8 @@ private:
     if (move_)
       node.stamp = stamp_of(node.path);
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
-    if (node.is_file && folders_)
+    // What goes into a stand-in or the trash is renamed or removed by its path later.
+    if (node.is_file && folders_ && !on_trial_)
       folders_->lend(node.path, target, details);
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
     if (!made && !error)
@@ -323,19 +332,20 @@ private:
       note_made(made, node.is_file);
 
     const Owner inside = made_inside ? Owner::job : Owner::other;
-    copy_children(node, made, inside);
+    copy_children(node, made, inside, details.made_folder);
     if (details.made_folder)
       _korvan_vfs_io_finish_folder(node.path, made, details);
     return made;
   }
 
-  void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside) {
+  // A move removes each source by its path once it is copied, so it reads it by its path as well.
+  void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside, bool made_folder) {
     if (node.children.empty())
       return;
     std::optional<FolderPair> folders;
-    if (held_levels_ < most_held_levels)
-      folders.emplace(node.path, made);
-    const FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
+    if (!move_ && held_levels_ < most_held_levels)
+      folders.emplace(node.path, made, made_folder);
+    FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
     held_levels_ += folders ? 1 : 0;
     for (SourceNode& child : node.children)
       transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
@@ -458,7 +468,7 @@ private:
   MadeNames made_;
   std::optional<std::pair<Ref<KorvanVfsPath>, Owner>> last_folder_;
   // The folders whose files are being copied, and how many levels above them hold theirs.
-  const FolderPair* folders_ = nullptr;
+  FolderPair* folders_ = nullptr;
   int held_levels_ = 0;
   // Of a move: the first copy of each file of several names.
   std::map<Identity, Ref<KorvanVfsPath>> copied_links_;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -166,6 +167,46 @@ TEST_F(ChangingTrees, AnUnreadableFolderInACopiedTreeIsNamed) {
   EXPECT_THAT(run_copy("tree", "copy").errors,
               ElementsAre("Failed to read folder contents of \"" + in_home("tree/closed") +
                           "\": Permission denied"));
+}
+
+// Another program removes the folder that a copy is filling, and makes it anew, while a file goes
+// wrong. Trying again puts the file, and those after it, into the folder that is there now.
+TEST_F(ChangingTrees, ARetryReachesATargetFolderThatWasMadeAnew) {
+  make_tree("tree", {{"sub/a", "1"}, {"sub/b", "2"}, {"sub/c", "3"}});
+  const Fault fault("copy_file_range", [] {
+    std::filesystem::remove_all(in_home("copy/sub"));
+    make_folder("copy/sub");
+    return EIO;
+  });
+  const Transcript said = run_copy("tree", "copy", {retry, cancel});
+  EXPECT_THAT(said.questions, testing::SizeIs(1));
+  EXPECT_EQ(tree_at("copy"), tree_at("tree"));
+}
+
+// Another program moves a folder away while it is moved to another disk, and makes a new one of the
+// same name. A source is removed only where it is the file that was copied, so every content is
+// still somewhere.
+TEST_F(ChangingTrees, AMoveToAnotherDiskRemovesOnlyTheFilesThatItRead) {
+  make_tree("folder", {{"a", "old a"}, {"b", "old b"}, {"c", "old c"}, {"d", "old d"}});
+  const std::string other_disk = other_file_system();
+  const Fault fault("copy_file_range", [] {
+    std::filesystem::rename(in_home("folder"), in_home("folder moved away"));
+    for (const char* name : {"b", "c", "d"})
+      make_file("folder/" + std::string(name), "new " + std::string(name));
+    return 0;
+  });
+  finish(korvan_vfs_move_file(path_of("folder").get(),
+                              path_of(join_path(other_disk, "folder")).get(), nullptr),
+         {no});
+
+  std::multiset<std::string> contents;
+  for (const std::string& root : {in_home(""), other_disk})
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+      if (entry.is_regular_file() &&
+          entry.path().parent_path().filename().string().starts_with("folder"))
+        contents.insert(content_of(entry.path().string()));
+  for (const char* content : {"old a", "old b", "old c", "old d", "new b", "new c", "new d"})
+    EXPECT_GE(contents.count(content), 1) << content;
 }
 
 // The folders of a wide tree are read side by side; the one reported is still the one that a walk
