@@ -109,13 +109,13 @@ struct ObjectCopy {
 
   // The folder gets its own mode once its contents are in.
   bool copy_folder(bool merge) const {
-    if (mkdir(target.c_str(), (status.st_mode & ALLPERMS) | S_IRWXU) == 0) {
+    if (mkdirat(target_folder(), target_name(), (status.st_mode & ALLPERMS) | S_IRWXU) == 0) {
       details.made_folder = true;
       return true;
     }
     if (errno == EEXIST && merge) {
       struct stat existing {};
-      const bool found = stat(target.c_str(), &existing) == 0;
+      const bool found = fstatat(target_folder(), target_name(), &existing, 0) == 0;
       if (found && S_ISDIR(existing.st_mode) && FileIdentity(existing) != FileIdentity(status))
         return true;
       // A link that leads nowhere is in the way like any other file. A failing disk is not.

@@ -36,20 +36,23 @@ bool is_link(KorvanVfsPath* path) {
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };
 
-// A folder of sources and the folder that they are copied into, held open while its files are
-// copied, so that each file is reached by its name there rather than along its whole path. Once
-// they are held, another program that moves or replaces either leads no file elsewhere. After a
-// failure, which may be of a folder that is gone, the files go by their paths again.
+// A folder of sources and the folder that they are copied into, held open while what is in it is
+// copied: each file is reached by its name there rather than along its whole path, and each
+// subfolder is made there and held in turn. Once they are held, another program that moves either
+// or puts a link in its place leads nothing elsewhere. After a failure, which may be of a folder
+// that is gone, the copies go by their paths again.
 class FolderPair {
 public:
-  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target, bool target_made)
-      : source_(share(source)), target_(share(target)), source_fd_(open_folder(source, true)),
-        target_fd_(open_folder(target, target_made)) {}
+  // Within the folders of `outer`, where it holds those of these.
+  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target, bool target_made,
+             const FolderPair* outer)
+      : source_(share(source)), target_(share(target)),
+        source_fd_(open_folder(outer ? outer->source_within(source) : -1, source, true)),
+        target_fd_(open_folder(outer ? outer->target_within(target) : -1, target, target_made)) {}
 
-  // Of a file whose source and target lie directly in these folders.
+  // Of a file or folder whose source and target lie directly in these folders.
   void lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
-    if (source_fd_ && target_fd_ && korvan_vfs_path_get_parent(source) == source_.get() &&
-        korvan_vfs_path_get_parent(target) == target_.get()) {
+    if (source_within(source) >= 0 && target_within(target) >= 0) {
       details.source_folder = source_fd_.get();
       details.target_folder = target_fd_.get();
     }
@@ -61,10 +64,19 @@ public:
   }
 
 private:
-  static Descriptor open_folder(KorvanVfsPath* folder, bool not_through_link) {
+  int source_within(KorvanVfsPath* source) const {
+    return korvan_vfs_path_get_parent(source) == source_.get() ? source_fd_.get() : -1;
+  }
+  int target_within(KorvanVfsPath* target) const {
+    return korvan_vfs_path_get_parent(target) == target_.get() ? target_fd_.get() : -1;
+  }
+
+  static Descriptor open_folder(int parent, KorvanVfsPath* folder, bool not_through_link) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (not_through_link ? O_NOFOLLOW : 0);
+    if (parent >= 0)
+      return Descriptor(openat(parent, korvan_vfs_path_get_name(folder), flags));
     const OptionalText file =
         korvan_vfs_path_is_trash(folder) ? std::nullopt : _korvan_vfs_io_real_file(folder, nullptr);
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (not_through_link ? O_NOFOLLOW : 0);
     return Descriptor(file ? open(file->c_str(), flags) : -1);
   }
 
@@ -301,7 +313,7 @@ private:
       node.stamp = stamp_of(node.path);
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
     // What goes into a stand-in or the trash is renamed or removed by its path later.
-    if (node.is_file && folders_ && !on_trial_)
+    if (folders_ && !on_trial_)
       folders_->lend(node.path, target, details);
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
     if (!made && !error)
@@ -344,7 +356,7 @@ private:
       return;
     std::optional<FolderPair> folders;
     if (!move_ && held_levels_ < most_held_levels)
-      folders.emplace(node.path, made, made_folder);
+      folders.emplace(node.path, made, made_folder, folders_);
     FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
     held_levels_ += folders ? 1 : 0;
     for (SourceNode& child : node.children)

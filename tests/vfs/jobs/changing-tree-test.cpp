@@ -169,6 +169,20 @@ TEST_F(ChangingTrees, AnUnreadableFolderInACopiedTreeIsNamed) {
                           "\": Permission denied"));
 }
 
+// Another program swaps the folder that a copy has made for a link to a folder outside, just as the
+// copy makes a folder in it. The rest of the copy goes on in the folder that the job made.
+TEST_F(ChangingTrees, ACopyFollowsNoLinkPutInPlaceOfAFolderThatItMade) {
+  make_tree("tree", {{"a", "mine"}, {"sub/file", "mine too"}, {"sub/deeper/file", "mine as well"}});
+  make_tree("outside", {{"x", "theirs"}});
+  const auto outside = state_of("outside");
+  {
+    const Fault fault({"mkdir", "mkdirat"}, 2, [] { return swap_for_link("copy", "outside"); });
+    finish(korvan_vfs_copy_file(path_of("tree").get(), path_of("copy").get(), nullptr), {no});
+  }
+  EXPECT_EQ(state_of("outside"), outside);
+  EXPECT_EQ(tree_at("moved away"), tree_at("tree"));
+}
+
 // Another program removes the folder that a copy is filling, and makes it anew, while a file goes
 // wrong. Trying again puts the file, and those after it, into the folder that is there now.
 TEST_F(ChangingTrees, ARetryReachesATargetFolderThatWasMadeAnew) {
