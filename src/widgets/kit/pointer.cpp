@@ -56,8 +56,8 @@ void end_rubber_band(GtkTreeView* view) {
 }
 
 // Ends a view's band before the toolkit frees rows that the band holds: before a row goes from
-// the model, and when the view leaves the screen, since a destroyed view lets go of its rows
-// before its model. By then the view is no longer in its window, whose grabs would keep the band's.
+// the model, and when the view leaves the screen. A destroyed view lets go of its rows before it
+// stops its band, and by then it has also left the window whose grabs hold the band's.
 //
 // A band that ends announces its selection. Under a deletion the view still has the row that the
 // model has dropped, so whoever read the selection then would find every row after it one off;

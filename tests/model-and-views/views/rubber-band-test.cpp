@@ -97,8 +97,6 @@ TEST_P(RowsGoneUnderBand, LeaveTheSelectionAsItIsDrawn) {
               HasSubstr(format_text("%zu items selected", drawn.size())));
 }
 
-} // namespace
-
 class ViewLeftUnderBand : public RubberBand,
                           public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 INSTANTIATE_TEST_SUITE_P(Views, ViewLeftUnderBand,
@@ -113,8 +111,8 @@ TEST_P(ViewLeftUnderBand, GoesQuietly) {
   show_ten_files(view_type);
   const Weak<GtkWidget> left(view());
   hold_band_over_f05_to_f07();
-  // The detailed list swallows every key during a band, but the window manager and other
-  // programs can still close the window or switch its view.
+  // The detailed list takes every key during a band, so the actions stand for the keys and for
+  // the window manager's close button.
   activate(closes                      ? "close"
            : GTK_IS_TREE_VIEW(items()) ? "view-as-icons"
                                        : "view-as-detailed-list");
@@ -123,3 +121,5 @@ TEST_P(ViewLeftUnderBand, GoesQuietly) {
   settle();
   EXPECT_EQ(!window, closes);
 }
+
+} // namespace
