@@ -1,0 +1,104 @@
+#include "vfs/io/mount-points.h"
+
+#include "base/kit.h"
+#include "vfs/io/korvan-vfs-io-ops.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* mount_table = "/proc/self/mountinfo";
+// Of a line of the mount table: the place where the mount is seen.
+constexpr size_t mount_point_field = 4;
+constexpr int octal_digits = 3;
+
+// The table writes a blank, a tab, a line break and a backslash in a name as "\" and three octal
+// digits.
+std::string unescape(std::string_view field) {
+  std::string name;
+  for (size_t at = 0; at < field.size(); ++at) {
+    const std::string_view digits = field.substr(at + 1, octal_digits);
+    if (field[at] == '\\' && digits.size() == octal_digits &&
+        digits.find_first_not_of("01234567") == std::string_view::npos) {
+      name += char(std::stoi(std::string(digits), nullptr, 8));
+      at += octal_digits;
+    } else {
+      name += field[at];
+    }
+  }
+  return name;
+}
+
+std::optional<std::string_view> field_of(std::string_view line, size_t index) {
+  for (; index > 0; --index) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string_view::npos)
+      return std::nullopt;
+    line.remove_prefix(blank + 1);
+  }
+  return line.substr(0, line.find(' '));
+}
+
+// The folder's own place, as the mount table gives places: without links on the way.
+OptionalText place_of_folder(KorvanVfsPath* folder, GError** error) {
+  const OptionalText file = _korvan_vfs_io_real_file(folder, error);
+  struct stat status {};
+  if (!file || lstat(file->c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    return file ? OptionalText(std::string()) : std::nullopt;
+  OptionalText place = take_optional_text(realpath(file->c_str(), nullptr));
+  if (!place)
+    set_errno_error(error, errno);
+  return place;
+}
+
+} // namespace
+
+std::optional<MountIdentity> mount_of(int fd) {
+  struct statx status {};
+  if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) == 0)
+    return MountIdentity{makedev(status.stx_dev_major, status.stx_dev_minor),
+                         (status.stx_mask & STATX_MNT_ID) ? status.stx_mnt_id : 0};
+  if (errno != ENOSYS)
+    return std::nullopt;
+  struct stat old_status {};
+  if (fstat(fd, &old_status) != 0)
+    return std::nullopt;
+  return MountIdentity{old_status.st_dev};
+}
+
+bool is_other_mount(int folder, const MountIdentity& reference) {
+  const auto mount = mount_of(folder);
+  return !mount || *mount != reference;
+}
+
+bool set_mount_point_error(GError** error) {
+  g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED, _("The folder is a mount point"));
+  return false;
+}
+
+bool check_holds_no_mount_point(KorvanVfsPath* folder, GError** error) {
+  const OptionalText place = place_of_folder(folder, error);
+  if (!place || place->empty())
+    return place.has_value();
+
+  Error reason;
+  const OptionalText table = read_file(mount_table, reason.out());
+  if (!table)
+    return reason.propagate(error);
+  const std::string below = *place == "/" ? *place : *place + "/";
+  for (const std::string_view line : split(*table, '\n')) {
+    const auto field = field_of(line, mount_point_field);
+    const std::string mount_point = field ? unescape(*field) : std::string();
+    if (mount_point.starts_with(below) && mount_point.size() > below.size()) {
+      g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("\"%s\" within it is a mount point"),
+                  display_file_name(mount_point).c_str());
+      return false;
+    }
+  }
+  return true;
+}
