@@ -44,16 +44,21 @@ std::optional<std::string_view> field_of(std::string_view line, size_t index) {
   return line.substr(0, line.find(' '));
 }
 
-// The folder's own place, as the mount table gives places: without links on the way.
-OptionalText place_of_folder(KorvanVfsPath* folder, GError** error) {
-  const OptionalText file = _korvan_vfs_io_real_file(folder, error);
-  struct stat status {};
-  if (!file || lstat(file->c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-    return file ? OptionalText(std::string()) : std::nullopt;
-  OptionalText place = take_optional_text(realpath(file->c_str(), nullptr));
-  if (!place)
-    set_errno_error(error, errno);
-  return place;
+// Of the mounts that the table lists, the first one seen below the place, which is written as
+// the table writes places: from the root, without links on the way. Null, with the error set, when
+// the table cannot be read.
+std::optional<OptionalText> mount_point_below(const std::string& place, GError** error) {
+  const OptionalText table = read_file(mount_table, error);
+  if (!table)
+    return std::nullopt;
+  const std::string below = place == "/" ? place : place + "/";
+  for (const std::string_view line : split(*table, '\n')) {
+    const auto field = field_of(line, mount_point_field);
+    std::string mount_point = field ? unescape(*field) : std::string();
+    if (mount_point.starts_with(below) && mount_point.size() > below.size())
+      return OptionalText(std::move(mount_point));
+  }
+  return OptionalText();
 }
 
 } // namespace
@@ -63,8 +68,7 @@ std::optional<MountIdentity> mount_of(int fd) {
   if (statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &status) == 0)
     return MountIdentity{makedev(status.stx_dev_major, status.stx_dev_minor),
                          (status.stx_mask & STATX_MNT_ID) ? status.stx_mnt_id : 0};
-  if (errno != ENOSYS)
-    return std::nullopt;
+  // Where the call is unknown or barred, only the device tells a mount.
   struct stat old_status {};
   if (fstat(fd, &old_status) != 0)
     return std::nullopt;
@@ -82,23 +86,17 @@ bool set_mount_point_error(GError** error) {
 }
 
 bool check_holds_no_mount_point(KorvanVfsPath* folder, GError** error) {
-  const OptionalText place = place_of_folder(folder, error);
-  if (!place || place->empty())
-    return place.has_value();
+  const OptionalText file = _korvan_vfs_io_real_file(folder, error);
+  struct stat status {};
+  if (!file || lstat(file->c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    return file.has_value();
+  const OptionalText place = take_optional_text(realpath(file->c_str(), nullptr));
+  if (!place)
+    return set_errno_error(error, errno);
 
-  Error reason;
-  const OptionalText table = read_file(mount_table, reason.out());
-  if (!table)
-    return reason.propagate(error);
-  const std::string below = *place == "/" ? *place : *place + "/";
-  for (const std::string_view line : split(*table, '\n')) {
-    const auto field = field_of(line, mount_point_field);
-    const std::string mount_point = field ? unescape(*field) : std::string();
-    if (mount_point.starts_with(below) && mount_point.size() > below.size()) {
-      g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("\"%s\" within it is a mount point"),
-                  display_file_name(mount_point).c_str());
-      return false;
-    }
-  }
-  return true;
+  const auto mount_point = mount_point_below(*place, error);
+  if (mount_point && *mount_point)
+    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL, _("\"%s\" within it is a mount point"),
+                display_file_name(**mount_point).c_str());
+  return mount_point && !*mount_point;
 }
