@@ -70,7 +70,7 @@ class ASwappedFolder : public VfsTest, public testing::WithParamInterface<TreeJo
 TEST_P(ASwappedFolder, LeadsNoJobOutOfTheTree) {
   const TreeJob& job = GetParam();
   if (job.needs_root && geteuid() != 0)
-    GTEST_SKIP() << "Only root may give files to another owner.";
+    GTEST_SKIP() << "only root can give files away";
   make_tree("tree", {{"a", "one"}, {"sub/file", "mine"}, {"sub/deeper/file", "mine too"}});
   make_tree("outside", {{"file", "theirs"}, {"deeper/file", "theirs too"}});
   const auto outside = state_of("outside");
