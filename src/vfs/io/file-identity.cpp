@@ -75,13 +75,16 @@ private:
   int failure_ = 0;
 };
 
+} // namespace
+
 FileStamp stamp_from(const struct stat& status) {
   if (S_ISDIR(status.st_mode))
     return {S_IFDIR};
-  return {status.st_mode & S_IFMT, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+  return {status.st_mode & S_IFMT,
+          status.st_size,
+          {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+          {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
 }
-
-} // namespace
 
 FileStamp stamp_of(KorvanVfsPath* path) {
   Inspector inspector;

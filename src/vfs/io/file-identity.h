@@ -14,16 +14,23 @@ struct FileIdentity {
 };
 
 // What shows that a file has been written to or exchanged. Inode numbers do not last on every file
-// system, and a folder changes whenever something is moved out of it.
+// system, and a folder changes whenever something is moved out of it. A program may set the
+// modification time back after writing, but not the change time.
 struct FileStamp {
+  struct Time {
+    bool operator==(const Time&) const = default;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+  };
   bool operator==(const FileStamp&) const = default;
 
   mode_t type = 0;
   off_t size = 0;
-  time_t seconds = 0;
-  long nanoseconds = 0;
+  Time modified{};
+  Time changed{};
 };
 
+FileStamp stamp_from(const struct stat& status);
 // Blank for a file that cannot be looked at.
 FileStamp stamp_of(KorvanVfsPath* path);
 

@@ -6,12 +6,14 @@
 
 #include "base/flags.h"
 #include "base/text.h"
+#include "vfs/io/file-identity.h"
 #include "vfs/info/korvan-vfs-info.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 enum KorvanVfsIOFlags {
   KORVAN_VFS_IO_FLAGS_NONE = 0,
@@ -36,6 +38,12 @@ struct CopyDetails {
   // reached by its name there, without a walk along its whole path.
   int source_folder = -1;
   int target_folder = -1;
+  // The source as it was found, if known: what has been put in its place since is not copied.
+  std::optional<FileIdentity> source_identity{};
+  // What was made, as it stood once whole: of a file its size, written through its own
+  // descriptor.
+  std::optional<FileIdentity> made_identity{};
+  off_t made_size = 0;
 };
 
 // The absolute name of a local path, or of the file behind a trash path.
