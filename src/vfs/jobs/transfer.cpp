@@ -511,8 +511,8 @@ private:
         return false;
     } else if (unlinkat(place.folder, place.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0) {
       _korvan_vfs_io_report_removed(node.path);
-    } else if (errno != ENOENT) {
-      return fail_to_remove(node, errno, reason);
+    } else {
+      return errno == ENOENT || fail_to_remove(node, errno, reason);
     }
     // Its other names now have a new change time, which is the job's own.
     const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
