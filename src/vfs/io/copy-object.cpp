@@ -142,23 +142,24 @@ struct ObjectCopy {
     if (symlinkat(content.c_str(), target_folder(), target_name()) != 0)
       return fail(error, _("Failed to create symbolic link \"%s\""), target);
     if (details.keep_all)
-      std::ignore =
-          fchownat(target_folder(), target_name(), status.st_uid, status.st_gid, AT_SYMLINK_NOFOLLOW);
+      std::ignore = fchownat(target_folder(), target_name(), status.st_uid, status.st_gid,
+                             AT_SYMLINK_NOFOLLOW);
     note_made_at_target();
     return true;
   }
 
-  // Set through its own descriptor, which opening for reading without waiting for a writer gives.
+  // Set within its folder without following a link: opening it could fail where its mode lets
+  // nobody read it.
   bool copy_fifo() const {
     if (mkfifoat(target_folder(), target_name(), status.st_mode & ALLPERMS) != 0)
       return fail(error, _("Failed to create named fifo \"%s\""), target);
-    const Descriptor made(openat(target_folder(), target_name(),
-                                 O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (!made || !note_made(made))
-      return fail(error, _("Failed to create named fifo \"%s\""), target);
+    note_made_at_target();
     if (details.keep_all) {
-      const bool owner_kept = fchown(made.get(), status.st_uid, status.st_gid) == 0;
-      fchmod(made.get(), status.st_mode & (owner_kept ? ALLPERMS : ALLPERMS & ~set_id_bits));
+      const bool owner_kept = fchownat(target_folder(), target_name(), status.st_uid, status.st_gid,
+                                       AT_SYMLINK_NOFOLLOW) == 0;
+      fchmodat(target_folder(), target_name(),
+               status.st_mode & (owner_kept ? ALLPERMS : ALLPERMS & ~set_id_bits),
+               AT_SYMLINK_NOFOLLOW);
     }
     return true;
   }
@@ -172,8 +173,8 @@ struct ObjectCopy {
   bool is_the_source() const {
     if (!details.source_identity || FileIdentity(status) == *details.source_identity)
       return true;
-    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
-                _("\"%s\" has been replaced meanwhile"), display_file_name(source).c_str());
+    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_FAILED, _("\"%s\" has been replaced meanwhile"),
+                display_file_name(source).c_str());
     return false;
   }
 
@@ -211,7 +212,8 @@ struct ObjectCopy {
                              file_mode(input)));
     if (!output)
       return fail_to_create();
-    if (copy_content(input, output) && (note_made(output) || fail_to_write()) &&
+    if (copy_content(input, output) &&
+        (!details.keep_all || note_made(output) || fail_to_write()) &&
         finish(input, std::move(output)))
       return true;
 
@@ -381,8 +383,8 @@ void _korvan_vfs_local_finish_folder_at(int source, int target, const CopyDetail
       fstat(target, &made) != 0)
     return;
 
-  const mode_t mode = (made.st_mode & ALLPERMS & ~S_IRWXU) |
-                      (unlocked_mode(status, S_IRWXU, source) & S_IRWXU);
+  const mode_t mode =
+      (made.st_mode & ALLPERMS & ~S_IRWXU) | (unlocked_mode(status, S_IRWXU, source) & S_IRWXU);
   if (details.keep_all)
     keep_all(status, source, target, mode);
   else if (mode != (made.st_mode & ALLPERMS))

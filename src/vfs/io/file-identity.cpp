@@ -86,12 +86,6 @@ FileStamp stamp_from(const struct stat& status) {
           {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
 }
 
-FileStamp stamp_of(KorvanVfsPath* path) {
-  Inspector inspector;
-  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
-  return status ? stamp_from(*status) : FileStamp();
-}
-
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b) {
   if (korvan_vfs_path_equal(a, b))
     return true;
@@ -127,17 +121,6 @@ bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error)
                 inspector.lies_within(target_file + "/.", *outer))) {
     g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
                         _("A folder cannot be moved into itself"));
-    return false;
-  }
-  return inspector.check_certain(error);
-}
-
-bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error) {
-  Inspector inspector;
-  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
-  if (status && stamp_from(*status) != when_copied) {
-    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
-                        _("The file may have changed since it was copied"));
     return false;
   }
   return inspector.check_certain(error);

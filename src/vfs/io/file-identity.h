@@ -31,8 +31,6 @@ struct FileStamp {
 };
 
 FileStamp stamp_from(const struct stat& status);
-// Blank for a file that cannot be looked at.
-FileStamp stamp_of(KorvanVfsPath* path);
 
 // Whether both are the same name in the same folder, however that folder is reached.
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
@@ -43,5 +41,3 @@ bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
 bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 // Fails if what is moved to the target would come to lie within the folder.
 bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error);
-// Fails if there is a file that is no longer the one that was copied.
-bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error);

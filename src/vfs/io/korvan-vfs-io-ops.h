@@ -6,8 +6,8 @@
 
 #include "base/flags.h"
 #include "base/text.h"
-#include "vfs/io/file-identity.h"
 #include "vfs/info/korvan-vfs-info.h"
+#include "vfs/io/file-identity.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
 #include <sys/stat.h>
@@ -40,8 +40,8 @@ struct CopyDetails {
   int target_folder = -1;
   // The source as it was found, if known: what has been put in its place since is not copied.
   std::optional<FileIdentity> source_identity{};
-  // What was made, as it stood once whole: of a file its size, written through its own
-  // descriptor.
+  // Of a move, which removes the source only while this is in place: what was made, as it stood
+  // once whole. Of a file its size too, as its own descriptor told it.
   std::optional<FileIdentity> made_identity{};
   off_t made_size = 0;
 };

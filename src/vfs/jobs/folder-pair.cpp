@@ -53,8 +53,7 @@ void FolderPair::open() {
     source_code_ = replaced;
   }
   // What the job has made is not followed if it has become a link.
-  target_fd_ = open_folder(outer_ ? outer_->target_within(target_) : -1, target_,
-                           target_made_);
+  target_fd_ = open_folder(outer_ ? outer_->target_within(target_) : -1, target_, target_made_);
   target_code_ = target_fd_ ? 0 : errno;
 }
 

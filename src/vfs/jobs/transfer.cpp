@@ -10,6 +10,7 @@
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/folder-pair.h"
 #include "vfs/jobs/made-names.h"
+#include "vfs/jobs/move-sources.h"
 #include "vfs/jobs/source-tree.h"
 #include "vfs/system/korvan-vfs-util.h"
 
@@ -37,13 +38,6 @@ bool is_link(KorvanVfsPath* path) {
 
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };
-
-// What a copy made, as it stood once whole, and where it is reached.
-struct MadeObject {
-  std::optional<FileIdentity> identity;
-  off_t size = 0;
-  Place place;
-};
 
 class Transfer {
 public:
@@ -270,6 +264,9 @@ private:
                                MadeObject& object, Error& error) {
     // What goes into a stand-in or the trash is renamed or removed by its path later.
     const FolderPair* folders = on_trial_ ? nullptr : folders_;
+    // Gone by paths, it might be led elsewhere.
+    if (folders && !folders->check_held(error.out()))
+      return nullptr;
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
     details.source_identity = FileIdentity(found_status(node));
     if (folders)
@@ -330,8 +327,8 @@ private:
   // Copies what is in a folder, within the folders held for it, then gives the folder that it made
   // its own mode. A folder that cannot be held fails, since going by paths instead would follow
   // what another program may have put in the way.
-  bool fill_folder(SourceNode& node, KorvanVfsPath* made, Owner inside,
-                   const CopyDetails& details, Error& error) {
+  bool fill_folder(SourceNode& node, KorvanVfsPath* made, Owner inside, const CopyDetails& details,
+                   Error& error) {
     if (on_trial_) {
       copy_children(node, made, inside);
       if (details.made_folder)
@@ -373,8 +370,8 @@ private:
         stamp_from(status) != copied->second.stamp)
       return nullptr;
     const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
-    const Place place = FolderPair::target_place(
-        details.target_folder >= 0 ? folders_ : nullptr, target);
+    const Place place =
+        FolderPair::target_place(details.target_folder >= 0 ? folders_ : nullptr, target);
     if (!existing || place.name.empty() ||
         linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
       if (errno == EEXIST)
@@ -454,85 +451,28 @@ private:
     remove_source(node, object, target, true);
   }
 
-  // Only once the copy that replaces it is in place and whole, and only if it is still the file that
-  // was read. A folder that still holds what was skipped stays without a question.
-  // Its folder is no longer held once the whole tree is in place: `by_path` goes down to it from the
-  // root again, following no link.
+  // Only once the copy that replaces it is in place and whole, and only if it is still the file
+  // that was read. A folder that still holds what was skipped stays without a question. Its folder
+  // is no longer held once the whole tree is in place: `by_path` goes down to it from the root
+  // again, following no link.
   void remove_source(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
                      bool by_path = false) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
       if (!check_in_place(node, copy, target, reason.out()))
         return reason.propagate(error);
-      return remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
-                          by_path, reason) ||
-             reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
-    });
-  }
-
-  // Another program may have removed, replaced or cut short the copy meanwhile. A folder goes only
-  // once it is empty, so only what it held can be lost, and each of those was checked.
-  bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
-                      GError** error) const {
-    struct stat status {};
-    if (node.is_folder ||
-        (copy.identity && copy.place.look_at(status) && FileIdentity(status) == *copy.identity &&
-         (!node.is_file || status.st_size == copy.size)))
-      return true;
-    const std::string name = _korvan_vfs_io_display_location(target);
-    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
-                _("The copy \"%s\" has gone or changed meanwhile"), name.c_str());
-    g_prefix_error(error, "%s: ",
-                   format_text(_("Failed to move \"%s\" to \"%s\""),
-                               _korvan_vfs_io_display_location(node.path).c_str(), name.c_str())
-                       .c_str());
-    return false;
-  }
-
-  // From the folder that it was read from, and only if it is still what was read.
-  bool remove_found(const SourceNode& node, const Place& place, bool by_path, Error& reason) {
-    const Descriptor held(openat(place.folder, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat status {};
-    if (!held || fstat(held.get(), &status) != 0)
-      return errno == ENOENT || fail_to_remove(node, errno, reason);
-    if (SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
-        stamp_from(status) != node.stamp) {
-      g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
-                          node.is_folder ? _("The folder has been replaced meanwhile")
-                                         : _("The file may have changed since it was copied"));
-      return fail_to_remove(node, 0, reason);
-    }
-
-    if (by_path) {
-      if (!_korvan_vfs_io_remove_within(current_root_, node.path, true, reason.out()))
-        return false;
-    } else if (is_trash_entry(node.path)) {
-      if (!_korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason.out()))
-        return false;
-    } else if (unlinkat(place.folder, place.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0) {
-      _korvan_vfs_io_report_removed(node.path);
-    } else {
-      return errno == ENOENT || fail_to_remove(node, errno, reason);
-    }
-    // Its other names now have a new change time, which is the job's own.
-    const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
-    if (copied != copied_links_.end() && fstat(held.get(), &status) == 0) {
-      FileStamp now = stamp_from(status);
-      if (now.size == copied->second.stamp.size && now.modified == copied->second.stamp.modified)
+      std::optional<struct stat> after;
+      if (!remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
+                        by_path ? current_root_ : nullptr, after, reason))
+        return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
+      // Its other names now have a new change time, which is the job's own.
+      const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
+      const FileStamp now = after ? stamp_from(*after) : FileStamp();
+      if (copied != copied_links_.end() && now.size == copied->second.stamp.size &&
+          now.modified == copied->second.stamp.modified)
         copied->second.stamp = now;
-    }
-    return true;
-  }
-
-  // A folder that is not empty fails with G_FILE_ERROR_EXIST.
-  static bool fail_to_remove(const SourceNode& node, int code, Error& reason) {
-    if (code == ENOTEMPTY || code == EEXIST)
-      g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST, g_strerror(code));
-    else if (code != 0)
-      set_errno_error(reason.out(), code);
-    reason.prefix(_("Failed to remove \"%s\""),
-                  korvan_vfs_path_dup_display_name(node.path).c_str());
-    return false;
+      return true;
+    });
   }
 
   bool advance(guint64 bytes) {

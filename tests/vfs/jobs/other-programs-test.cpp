@@ -62,6 +62,7 @@ struct LostCopy {
 };
 
 TEST_F(OtherPrograms, ASourceStaysWhenItsCopyIsRemovedWhileItIsWritten) {
+  become_unprivileged();
   const std::string disk = other_file_system();
   const LostCopy cases[] = {
       {"file", in_home("big"), join_path(disk, "big"), [=] { return join_path(disk, "big"); }},
@@ -73,14 +74,14 @@ TEST_F(OtherPrograms, ASourceStaysWhenItsCopyIsRemovedWhileItIsWritten) {
   for (const LostCopy& each : cases) {
     SCOPED_TRACE(each.name);
     make_file(each.source, big_content);
-    const std::string source = each.source.ends_with("folder/big") ? in_home("folder") : each.source;
+    const std::string source =
+        each.source.ends_with("folder/big") ? in_home("folder") : each.source;
     Transcript said;
     {
-      const Fault remove_partial("copy_file_range", [&] {
-        return unlink(each.partial().c_str()) == 0 ? 0 : errno;
-      });
-      said = finish(korvan_vfs_move_file(path_of(source).get(), path_of(each.target).get(), nullptr),
-                    {no});
+      const Fault remove_partial("copy_file_range",
+                                 [&] { return unlink(each.partial().c_str()) == 0 ? 0 : errno; });
+      said = finish(
+          korvan_vfs_move_file(path_of(source).get(), path_of(each.target).get(), nullptr), {no});
     }
     EXPECT_EQ(content_of(each.source), big_content);
     EXPECT_THAT(said_all(said), Contains(HasSubstr("big")));
@@ -93,6 +94,7 @@ TEST_F(OtherPrograms, ASourceStaysWhenItsCopyIsRemovedWhileItIsWritten) {
 // Another program writes into the source in place while it is moved to another disk, and sets its
 // modification time back. Its change time still tells.
 TEST_F(OtherPrograms, AMoveKeepsASourceRewrittenWithItsTimeSetBack) {
+  become_unprivileged();
   const std::string disk = other_file_system();
   for (const char* name : {"big", "folder/big"}) {
     SCOPED_TRACE(name);
@@ -126,6 +128,7 @@ struct SecondName {
 // A move to another disk of a file with two names links the second to the copy of the first only
 // while the file is as it was when that copy was made.
 TEST_F(OtherPrograms, ASecondNameIsLinkedOnlyToACopyOfWhatItHolds) {
+  become_unprivileged();
   const std::string disk = other_file_system();
   const SecondName cases[] = {
       {"written in place, its time set back",
@@ -151,9 +154,9 @@ TEST_F(OtherPrograms, ASecondNameIsLinkedOnlyToACopyOfWhatItHolds) {
         unlink(first.c_str());
         return each.act(second);
       });
-      said = finish(korvan_vfs_move_files(paths_of({first, second}),
-                                          paths_of({"first", "second"}), nullptr),
-                    {no});
+      said = finish(
+          korvan_vfs_move_files(paths_of({first, second}), paths_of({"first", "second"}), nullptr),
+          {no});
     }
     EXPECT_EQ(content_of("first"), "shared");
     if (each.at_target) {
@@ -212,8 +215,8 @@ TEST_F(OtherPrograms, NoTargetFolderSwappedForALinkLeadsOutAtAnyDepth) {
              {no});
     }
     EXPECT_EQ(tree_at("outside"), outside);
-    for (const std::string& name : {source, in_home("copy"), in_home("outside"),
-                                    in_home("moved away")})
+    for (const std::string& name :
+         {source, in_home("copy"), in_home("outside"), in_home("moved away")})
       remove_tree(name);
   }
 }
@@ -221,6 +224,7 @@ TEST_F(OtherPrograms, NoTargetFolderSwappedForALinkLeadsOutAtAnyDepth) {
 // Just as a move to another disk removes its first source, another program swaps the source folder
 // for another real folder with files of the same names. Those are not removed.
 TEST_F(OtherPrograms, AMoveRemovesNothingFromAFolderPutInPlaceOfItsSource) {
+  become_unprivileged();
   make_tree("tree", {{"sub/a", "mine"}, {"sub/b", "mine too"}});
   make_tree("theirs", {{"a", "theirs"}, {"b", "theirs too"}});
   const Tree theirs = tree_at("theirs");
