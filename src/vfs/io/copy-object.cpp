@@ -366,16 +366,7 @@ bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
       .run(merge_folders);
 }
 
-void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
-                                     const CopyDetails& details) {
-  constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  const Descriptor from(open(source.c_str(), flags));
-  const Descriptor to(open(target.c_str(), flags));
-  if (from && to)
-    _korvan_vfs_local_finish_folder_at(from.get(), to.get(), details);
-}
-
-void _korvan_vfs_local_finish_folder_at(int source, int target, const CopyDetails& details) {
+void _korvan_vfs_local_finish_folder(int source, int target, const CopyDetails& details) {
   struct stat status {};
   struct stat made {};
   // Made open to its owner, it has the right mode unless it must keep more than a copy.

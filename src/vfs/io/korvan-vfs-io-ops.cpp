@@ -76,14 +76,6 @@ Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* tar
                   _("Failed to copy \"%s\" to \"%s\""), source, target, error);
 }
 
-void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
-                                  const CopyDetails& details) {
-  const OptionalText from = _korvan_vfs_io_real_file(source, nullptr);
-  const OptionalText to = from ? _korvan_vfs_io_real_file(made, nullptr) : std::nullopt;
-  if (to)
-    _korvan_vfs_local_finish_folder(*from, *to, details);
-}
-
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error) {
   Error reason;

@@ -61,9 +61,6 @@ bool _korvan_vfs_io_look_at(KorvanVfsPath* path, struct stat* status, GError** e
 Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* target,
                                        const CopyProgress& progress, CopyDetails& details,
                                        GError** error);
-// Gives a folder that a copy made its source's mode, once its contents are in.
-void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
-                                  const CopyDetails& details);
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error);
 // Another name for the file that `existing` names, on its file system.

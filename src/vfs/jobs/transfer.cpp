@@ -262,8 +262,7 @@ private:
   // What the move removes later, once the whole is in place, keeps what was made of it.
   Ref<KorvanVfsPath> copy_tree(SourceNode& node, KorvanVfsPath* target, Owner owner,
                                MadeObject& object, Error& error) {
-    // What goes into a stand-in or the trash is renamed or removed by its path later.
-    const FolderPair* folders = on_trial_ ? nullptr : folders_;
+    const FolderPair* folders = folders_;
     // Gone by paths, it might be led elsewhere.
     if (folders && !folders->check_held(error.out()))
       return nullptr;
@@ -329,12 +328,6 @@ private:
   // what another program may have put in the way.
   bool fill_folder(SourceNode& node, KorvanVfsPath* made, Owner inside, const CopyDetails& details,
                    Error& error) {
-    if (on_trial_) {
-      copy_children(node, made, inside);
-      if (details.made_folder)
-        _korvan_vfs_io_finish_folder(node.path, made, details);
-      return true;
-    }
     FolderPair folders(node, made, details.made_folder, folders_, move_);
     if (!folders.check_held(error.out()))
       return false;
@@ -342,7 +335,7 @@ private:
     copy_children(node, made, inside);
     folders_ = outer;
     if (details.made_folder)
-      _korvan_vfs_local_finish_folder_at(folders.source(), folders.target(), details);
+      _korvan_vfs_local_finish_folder(folders.source(), folders.target(), details);
     return true;
   }
 
