@@ -438,8 +438,11 @@ private:
     for (const SourceNode& child : node.children)
       remove_copied_sources(
           child, _korvan_vfs_path_child(target, korvan_vfs_path_get_name(child.path)).get());
-    const auto made = made_on_trial_.find(&node);
-    MadeObject object = made != made_on_trial_.end() ? made->second : MadeObject();
+    MadeObject object;
+    if (const auto made = made_on_trial_.find(&node); made != made_on_trial_.end()) {
+      object = std::move(made->second);
+      made_on_trial_.erase(made);
+    }
     object.place = FolderPair::target_place(nullptr, target);
     remove_source(node, object, target, true);
   }
