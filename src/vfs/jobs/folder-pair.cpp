@@ -46,6 +46,9 @@ FolderPair::FolderPair(const SourceNode& source, KorvanVfsPath* target, bool tar
 void FolderPair::open() {
   source_fd_ = open_folder(outer_ ? outer_->source_within(source_) : -1, source_, true);
   source_code_ = source_fd_ ? 0 : errno;
+  // What is no folder, or a link in its place, has been put there since.
+  if (source_code_ == ELOOP || source_code_ == ENOTDIR)
+    source_code_ = replaced;
   struct stat status {};
   if (source_fd_ && (fstat(source_fd_.get(), &status) != 0 ||
                      SourceNode::Identity{status.st_dev, status.st_ino} != identity_)) {

@@ -241,23 +241,38 @@ TEST_F(OtherPrograms, AMoveRemovesNothingFromAFolderPutInPlaceOfItsSource) {
   EXPECT_EQ(tree_at(target), (Tree{{"sub", "/"}, {"sub/a", "mine"}, {"sub/b", "mine too"}}));
 }
 
-// A source folder becomes a link to a folder outside just as the copy opens it: nothing of the
-// outside folder is read into the copy, and the folder is named.
-TEST_F(OtherPrograms, ACopyReadsNothingThroughASourceFolderSwappedForALink) {
-  make_tree("tree", {{"sub/a", "mine"}});
-  make_tree("outside", {{"a", "private"}});
-  Transcript said;
-  {
-    // The collection opens "sub" first; the copy then opens it again to fill its copy.
-    const Fault swap({"openat"}, 2, [] {
-      swap_for_link(in_home("tree/sub"), in_home("outside"));
-      return 0;
-    });
-    said = run_copy("tree", "copy", {no});
+struct UnheldFolder {
+  const char* name;
+  std::function<int()> strike;
+};
+
+// Just as the copy opens a source folder to fill its copy, that folder becomes a link to a folder
+// outside, or the process has no descriptor left. Nothing is read by paths instead: the folder is
+// named, and nothing of the outside folder comes into the copy.
+TEST_F(OtherPrograms, ACopyReadsNothingOfASourceFolderThatItCannotHold) {
+  const UnheldFolder cases[] = {
+      {"swapped for a link",
+       [] {
+         swap_for_link(in_home("tree/sub"), in_home("outside"));
+         return 0;
+       }},
+      {"out of descriptors", [] { return EMFILE; }},
+  };
+  for (const UnheldFolder& each : cases) {
+    SCOPED_TRACE(each.name);
+    make_tree("tree", {{"sub/a", "mine"}});
+    make_tree("outside", {{"a", "private"}});
+    Transcript said;
+    {
+      // The collection opens "sub" first; the copy then opens it again to fill its copy.
+      const Fault strike({"openat"}, 2, each.strike);
+      said = run_copy("tree", "copy", {no});
+    }
+    EXPECT_FALSE(exists(in_home("copy/sub/a")));
+    EXPECT_THAT(said.questions, Contains(HasSubstr(in_home("tree/sub"))));
+    for (const char* name : {"tree", "copy", "outside", "moved away"})
+      remove_tree(name);
   }
-  for (const auto& [name, content] : tree_at("copy"))
-    EXPECT_NE(content, "private") << name;
-  EXPECT_THAT(said.questions, Contains(HasSubstr("sub")));
 }
 
 } // namespace
