@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -130,7 +131,9 @@ struct ObjectCopy {
   }
 
   bool copy_symlink() const {
-    std::string content(size_t(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+    // Some file systems tell no size for their links.
+    std::string content(std::max<size_t>(size_t(std::max<off_t>(status.st_size, 0)) + 1, PATH_MAX),
+                        '\0');
     const ssize_t length =
         readlinkat(source_folder(), source_name(), content.data(), content.size());
     // One that has grown since it was looked at is another link.

@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-
 // Stands for a source folder that is no longer the one that was found.
 constexpr int replaced = -1;
 
-Descriptor open_folder(int parent, KorvanVfsPath* folder, bool not_through_link) {
-  const int flags = folder_flags | (not_through_link ? O_NOFOLLOW : 0);
+// One that the job did not make is only reached, which a folder that others may only write to
+// allows as well; one that it made gets its mode through its descriptor at the end.
+Descriptor open_folder(int parent, KorvanVfsPath* folder, bool made_by_job, int access) {
+  const int flags = access | O_DIRECTORY | O_CLOEXEC | (made_by_job ? O_NOFOLLOW : 0);
   if (parent >= 0)
     return Descriptor(openat(parent, korvan_vfs_path_get_name(folder), flags));
   const OptionalText file = _korvan_vfs_io_real_file(folder, nullptr);
@@ -44,7 +44,7 @@ FolderPair::FolderPair(const SourceNode& source, KorvanVfsPath* target, bool tar
 }
 
 void FolderPair::open() {
-  source_fd_ = open_folder(outer_ ? outer_->source_within(source_) : -1, source_, true);
+  source_fd_ = open_folder(outer_ ? outer_->source_within(source_) : -1, source_, true, O_RDONLY);
   source_code_ = source_fd_ ? 0 : errno;
   // What is no folder, or a link in its place, has been put there since.
   if (source_code_ == ELOOP || source_code_ == ENOTDIR)
@@ -56,7 +56,8 @@ void FolderPair::open() {
     source_code_ = replaced;
   }
   // What the job has made is not followed if it has become a link.
-  target_fd_ = open_folder(outer_ ? outer_->target_within(target_) : -1, target_, target_made_);
+  target_fd_ = open_folder(outer_ ? outer_->target_within(target_) : -1, target_, target_made_,
+                           target_made_ ? O_RDONLY : O_PATH);
   target_code_ = target_fd_ ? 0 : errno;
 }
 

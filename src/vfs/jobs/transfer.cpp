@@ -357,14 +357,12 @@ private:
     // Another program may have written to the file since its first name was copied, even set its
     // time back, or saved the name anew: a link would lose that.
     struct stat status {};
-    if (!FolderPair::source_place(details.source_folder >= 0 ? folders_ : nullptr, node.path)
-             .look_at(status) ||
+    if (!FolderPair::source_place(folders_, node.path).look_at(status) ||
         SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
         stamp_from(status) != copied->second.stamp)
       return nullptr;
     const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
-    const Place place =
-        FolderPair::target_place(details.target_folder >= 0 ? folders_ : nullptr, target);
+    const Place place = FolderPair::target_place(folders_, target);
     if (!existing || place.name.empty() ||
         linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
       if (errno == EEXIST)
