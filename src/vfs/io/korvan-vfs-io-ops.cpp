@@ -87,19 +87,6 @@ Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* tar
   return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), source, target, error);
 }
 
-Ref<KorvanVfsPath> _korvan_vfs_io_hard_link(KorvanVfsPath* existing, KorvanVfsPath* target,
-                                            GError** error) {
-  Error reason;
-  const OptionalText from = _korvan_vfs_io_real_file(existing, reason.out());
-  const OptionalText to = from ? _korvan_vfs_io_real_file(target, reason.out()) : std::nullopt;
-  Ref<KorvanVfsPath> made;
-  if (to && link(from->c_str(), to->c_str()) == 0)
-    made = share(target);
-  else if (to)
-    set_errno_error(reason.out(), errno);
-  return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), existing, target, error);
-}
-
 Ref<KorvanVfsPath> _korvan_vfs_io_move(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error) {
   Error reason;

@@ -291,7 +291,8 @@ private:
       made_on_trial_.insert_or_assign(&node, object);
 
     if (node.linked)
-      copied_links_.try_emplace(node.identity, CopiedFile{made, node.stamp, object});
+      copied_links_.try_emplace(node.identity,
+                                CopiedFile{made, node.stamp, object.identity, object.size});
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -363,15 +364,16 @@ private:
       return nullptr;
     const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
     const Place place = FolderPair::target_place(folders_, target);
-    if (!existing || place.name.empty() ||
-        linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
+    if (!existing || place.name.empty())
+      return nullptr;
+    if (linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
       if (errno == EEXIST)
         set_errno_error(error.out(), EEXIST);
       return nullptr;
     }
     _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CREATED, target);
-    details.made_identity = copied->second.object.identity;
-    details.made_size = copied->second.object.size;
+    details.made_identity = copied->second.identity;
+    details.made_size = copied->second.size;
     return share(target);
   }
 
@@ -493,7 +495,8 @@ private:
   struct CopiedFile {
     Ref<KorvanVfsPath> path;
     FileStamp stamp;
-    MadeObject object;
+    std::optional<FileIdentity> identity;
+    off_t size;
   };
   std::map<Identity, CopiedFile> copied_links_;
   // Of a move into a stand-in or the trash: what was made, until the sources are removed.
