@@ -195,6 +195,7 @@ struct SwappedTarget {
 // The folder that the job made, deep in the target, is swapped for a link to a folder outside just
 // as the job makes the folder below it. Nothing is written there.
 TEST_F(OtherPrograms, NoTargetFolderSwappedForALinkLeadsOutAtAnyDepth) {
+  become_unprivileged();
   const std::string disk = other_file_system();
   for (const SwappedTarget& each :
        {SwappedTarget{"copy, deep", false, 20}, SwappedTarget{"move to another disk", true, 2}}) {
@@ -250,6 +251,7 @@ struct UnheldFolder {
 // outside, or the process has no descriptor left. Nothing is read by paths instead: the folder is
 // named, and nothing of the outside folder comes into the copy.
 TEST_F(OtherPrograms, ACopyReadsNothingOfASourceFolderThatItCannotHold) {
+  become_unprivileged();
   const UnheldFolder cases[] = {
       {"swapped for a link",
        [] {
