@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -69,6 +71,12 @@ void configure_sanitizers() {
   }
 }
 
+// Whatever a test mounts is gone with its process, also when it fails before it can unmount.
+void keep_mounts_to_itself() {
+  if (geteuid() == 0 && unshare(CLONE_NEWNS) == 0)
+    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+}
+
 } // namespace
 
 int run_in_new_sandbox(const Strings& arguments) {
@@ -78,6 +86,7 @@ int run_in_new_sandbox(const Strings& arguments) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
+    keep_mounts_to_itself();
     g_setenv(sandbox_variable, sandbox.c_str(), TRUE);
     if (is_sanitized)
       configure_sanitizers();

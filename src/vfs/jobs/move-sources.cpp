@@ -44,7 +44,15 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 
 // From the folder that it was read from, and only if it is still what was read.
 bool remove_found(const SourceNode& node, const Place& place, KorvanVfsPath* root,
-                  std::optional<struct stat>& after, Error& reason) {
+                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
+                  Error& reason) {
+  // The mount point that it lies beyond stays, and tells why itself.
+  if (!root && place.folder != AT_FDCWD &&
+      (!root_mount || is_other_mount(place.folder, *root_mount))) {
+    g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST,
+                        _("It lies beyond a mount point"));
+    return fail_to_remove(node, 0, reason);
+  }
   const Descriptor held(openat(place.folder, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat status {};
   if (!held || fstat(held.get(), &status) != 0)
@@ -65,6 +73,9 @@ bool remove_found(const SourceNode& node, const Place& place, KorvanVfsPath* roo
       return false;
   } else if (unlinkat(place.folder, place.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0) {
     _korvan_vfs_io_report_removed(node.path);
+  } else if (errno == EBUSY && root_mount && is_other_mount(held.get(), *root_mount)) {
+    set_mount_point_error(reason.out());
+    return fail_to_remove(node, 0, reason);
   } else {
     return errno == ENOENT || fail_to_remove(node, errno, reason);
   }

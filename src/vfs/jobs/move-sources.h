@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/kit.h"
+#include "vfs/io/mount-points.h"
 #include "vfs/jobs/folder-pair.h"
 #include "vfs/jobs/source-tree.h"
 
@@ -23,7 +24,9 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 
 // Removes the source at `place`, the folder that it was read from, if it is still what was read;
 // one that has gone counts as removed. With `root`, goes down to it from there again, following no
-// link. `after` tells how the file stood once removed. A folder that is not empty fails with
-// G_FILE_ERROR_EXIST.
+// link. Nothing on another mount than `root_mount`, the mount of the tree's root, is removed: a
+// mount point fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as does a
+// folder that is not empty. `after` tells how the file stood once removed.
 bool remove_found(const SourceNode& node, const Place& place, KorvanVfsPath* root,
-                  std::optional<struct stat>& after, Error& reason);
+                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
+                  Error& reason);

@@ -6,6 +6,7 @@
 #include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/korvan-vfs-local-ops.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
+#include "vfs/io/mount-points.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/folder-pair.h"
@@ -76,6 +77,15 @@ private:
     if (owner_of(pair.target) == Owner::job_through_link) {
       refuse_made(pair.source, pair.target, Owner::job_through_link, refusal);
       _korvan_vfs_job_ask_skip(job_, refusal.message());
+      return true;
+    }
+    // On one disk the mount would go into the trash with its folder, and from another one it would
+    // be emptied.
+    if (is_trash_entry(pair.target) && !check_holds_no_mount_point(pair.source, refusal.out())) {
+      refusal.prefix(_("Failed to move \"%s\" to \"%s\""),
+                     _korvan_vfs_io_display_location(pair.source).c_str(),
+                     _korvan_vfs_io_display_location(pair.target).c_str());
+      _korvan_vfs_job_error(job_, refusal);
       return true;
     }
     if (Ref<KorvanVfsPath> made = _korvan_vfs_io_move(pair.source, pair.target, nullptr)) {
@@ -330,7 +340,7 @@ private:
   bool fill_folder(SourceNode& node, KorvanVfsPath* made, Owner inside, const CopyDetails& details,
                    Error& error) {
     FolderPair folders(node, made, details.made_folder, folders_, move_);
-    if (!folders.check_held(error.out()))
+    if (!folders.check_held(error.out()) || !note_root_mount(folders, node, made, error))
       return false;
     FolderPair* outer = std::exchange(folders_, &folders);
     copy_children(node, made, inside);
@@ -338,6 +348,21 @@ private:
     if (details.made_folder)
       _korvan_vfs_local_finish_folder(folders.source(), folders.target(), details);
     return true;
+  }
+
+  // Of a move: what lies within the folder is removed only on its mount.
+  bool note_root_mount(const FolderPair& folders, const SourceNode& node, KorvanVfsPath* made,
+                       Error& error) {
+    if (!move_ || folders_)
+      return true;
+    root_mount_ = mount_of(folders.source());
+    if (root_mount_)
+      return true;
+    set_errno_error(error.out(), errno);
+    error.prefix(_("Failed to move \"%s\" to \"%s\""),
+                 _korvan_vfs_io_display_location(node.path).c_str(),
+                 _korvan_vfs_io_display_location(made).c_str());
+    return false;
   }
 
   void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside) {
@@ -459,7 +484,7 @@ private:
         return reason.propagate(error);
       std::optional<struct stat> after;
       if (!remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
-                        by_path ? current_root_ : nullptr, after, reason))
+                        by_path ? current_root_ : nullptr, root_mount_, after, reason))
         return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
       // Its other names now have a new change time, which is the job's own.
       const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
@@ -485,6 +510,8 @@ private:
   guint64 total_size_ = 0;
   guint64 completed_size_ = 0;
   KorvanVfsPath* current_root_ = nullptr;
+  // Of a move: the mount of the tree being moved, on which alone its sources are removed.
+  std::optional<MountIdentity> root_mount_;
   // While copies go into a stand-in, which may yet be thrown away, their sources must stay.
   bool on_trial_ = false;
   MadeNames made_;
