@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -44,17 +45,21 @@ bool make_symlink(const std::string& content, const std::string& file, GError** 
          fail(error, _("Failed to create symbolic link \"%s\""), file);
 }
 
-bool is_on_read_only_file_system(const Descriptor& file) {
+bool is_on_read_only_file_system(int file) {
   struct statvfs file_system {};
-  return fstatvfs(file.get(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY);
+  return fstatvfs(file, &file_system) == 0 && (file_system.f_flag & ST_RDONLY);
 }
 
 // What is read-only merely because it is on a CD or someone else's becomes the user's to edit.
-mode_t unlocked_mode(const struct stat& status, mode_t wanted, const Descriptor& source) {
+mode_t unlocked_mode(const struct stat& status, mode_t wanted, int source) {
   const mode_t mode = status.st_mode & ALLPERMS;
   const bool unlock = (mode & wanted) != wanted &&
                       (status.st_uid != geteuid() || is_on_read_only_file_system(source));
   return unlock ? mode | wanted : mode;
+}
+
+mode_t unlocked_mode(const struct stat& status, mode_t wanted, const Descriptor& source) {
+  return unlocked_mode(status, wanted, source.get());
 }
 
 // Extended attributes, ACLs among them. What the target's file system refuses is lost, as with a
@@ -85,8 +90,8 @@ struct ObjectCopy {
   bool run(bool merge_folders) {
     if (details.seen_as_file)
       if (Descriptor input = open_file())
-        return copy_file(std::move(input));
-    if (!look_at(source, status, error))
+        return is_the_source() && copy_file(std::move(input));
+    if (!look_at_source() || !is_the_source())
       return false;
     if (S_ISREG(status.st_mode))
       return copy_file(Descriptor());
@@ -127,24 +132,69 @@ struct ObjectCopy {
   }
 
   bool copy_symlink() const {
-    const OptionalText content = take_optional_text(g_file_read_link(source.c_str(), error));
-    if (!content || !make_symlink(*content, target, error))
-      return false;
+    // Some file systems tell no size for their links.
+    std::string content(std::max<size_t>(size_t(std::max<off_t>(status.st_size, 0)) + 1, PATH_MAX),
+                        '\0');
+    const ssize_t length =
+        readlinkat(source_folder(), source_name(), content.data(), content.size());
+    // One that has grown since it was looked at is another link.
+    if (length < 0 || size_t(length) >= content.size()) {
+      errno = length < 0 ? errno : ESTALE;
+      return fail(error, _("Failed to read symbolic link \"%s\""), source);
+    }
+    content.resize(size_t(length));
+    if (symlinkat(content.c_str(), target_folder(), target_name()) != 0)
+      return fail(error, _("Failed to create symbolic link \"%s\""), target);
     if (details.keep_all)
-      std::ignore = lchown(target.c_str(), status.st_uid, status.st_gid);
+      std::ignore = fchownat(target_folder(), target_name(), status.st_uid, status.st_gid,
+                             AT_SYMLINK_NOFOLLOW);
+    note_made_at_target();
     return true;
   }
 
+  // Set within its folder without following a link: opening it could fail where its mode lets
+  // nobody read it.
   bool copy_fifo() const {
-    if (mkfifo(target.c_str(), status.st_mode & ALLPERMS) != 0)
+    if (mkfifoat(target_folder(), target_name(), status.st_mode & ALLPERMS) != 0)
       return fail(error, _("Failed to create named fifo \"%s\""), target);
+    note_made_at_target();
     if (details.keep_all) {
-      const bool owner_kept = lchown(target.c_str(), status.st_uid, status.st_gid) == 0;
-      fchmodat(AT_FDCWD, target.c_str(),
+      const bool owner_kept = fchownat(target_folder(), target_name(), status.st_uid, status.st_gid,
+                                       AT_SYMLINK_NOFOLLOW) == 0;
+      fchmodat(target_folder(), target_name(),
                status.st_mode & (owner_kept ? ALLPERMS : ALLPERMS & ~set_id_bits),
                AT_SYMLINK_NOFOLLOW);
     }
     return true;
+  }
+
+  bool look_at_source() {
+    return fstatat(source_folder(), source_name(), &status, AT_SYMLINK_NOFOLLOW) == 0 ||
+           fail(error, _("Failed to determine file info for \"%s\""), source);
+  }
+
+  // What another program has put in the place of the source since it was found is not copied.
+  bool is_the_source() const {
+    if (!details.source_identity || FileIdentity(status) == *details.source_identity)
+      return true;
+    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_FAILED, _("\"%s\" has been replaced meanwhile"),
+                display_file_name(source).c_str());
+    return false;
+  }
+
+  bool note_made(const Descriptor& made) const {
+    struct stat made_status {};
+    if (fstat(made.get(), &made_status) != 0)
+      return false;
+    details.made_identity = FileIdentity(made_status);
+    details.made_size = made_status.st_size;
+    return true;
+  }
+
+  void note_made_at_target() const {
+    struct stat made_status {};
+    if (fstatat(target_folder(), target_name(), &made_status, AT_SYMLINK_NOFOLLOW) == 0)
+      details.made_identity = FileIdentity(made_status);
   }
 
   // What was a file when the job looked, if it still is one.
@@ -166,7 +216,9 @@ struct ObjectCopy {
                              file_mode(input) & ~set_id_bits));
     if (!output)
       return fail_to_create();
-    if (copy_content(input, output) && finish(input, std::move(output)))
+    if (copy_content(input, output) &&
+        (!details.keep_all || note_made(output) || fail_to_write()) &&
+        finish(input, std::move(output)))
       return true;
 
     if (unlinkat(target_folder(), target_name(), 0) != 0 && errno != ENOENT) {
@@ -349,6 +401,8 @@ bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
                                    const CopyProgress& progress, bool merge_folders,
                                    CopyDetails& details, GError** error) {
   details.made_folder = false;
+  details.made_identity.reset();
+  details.made_size = 0;
   return ObjectCopy{source,
                     target,
                     korvan_vfs_path_dup_string(source),
@@ -359,26 +413,20 @@ bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
       .run(merge_folders);
 }
 
-void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
-                                     const CopyDetails& details) {
+void _korvan_vfs_local_finish_folder(int source, int target, const CopyDetails& details) {
   struct stat status {};
-  // Made open to its owner, it has the right mode unless it must keep more than a copy.
-  if (lstat(source.c_str(), &status) != 0 ||
-      (!details.keep_all && (status.st_mode & S_IRWXU) == S_IRWXU))
-    return;
-  constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-  const Descriptor from(open(source.c_str(), flags));
-  const Descriptor to(open(target.c_str(), flags));
   struct stat made {};
-  if (!to || fstat(to.get(), &made) != 0)
+  // Made open to its owner, it has the right mode unless it must keep more than a copy.
+  if (fstat(source, &status) != 0 || (!details.keep_all && (status.st_mode & S_IRWXU) == S_IRWXU) ||
+      fstat(target, &made) != 0)
     return;
 
-  const mode_t mode = (made.st_mode & ALLPERMS & ~S_IRWXU) |
-                      (unlocked_mode(status, S_IRWXU, from ? from : to) & S_IRWXU);
+  const mode_t mode =
+      (made.st_mode & ALLPERMS & ~S_IRWXU) | (unlocked_mode(status, S_IRWXU, source) & S_IRWXU);
   if (details.keep_all)
-    keep_all(status, from.get(), to.get(), mode);
+    keep_all(status, source, target, mode);
   else if (mode != (made.st_mode & ALLPERMS))
-    fchmod(to.get(), mode);
+    fchmod(target, mode);
 }
 
 bool _korvan_vfs_local_symlink(KorvanVfsPath* source, KorvanVfsPath* target, GError** error) {

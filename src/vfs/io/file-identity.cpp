@@ -75,18 +75,15 @@ private:
   int failure_ = 0;
 };
 
+} // namespace
+
 FileStamp stamp_from(const struct stat& status) {
   if (S_ISDIR(status.st_mode))
     return {S_IFDIR};
-  return {status.st_mode & S_IFMT, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-}
-
-} // namespace
-
-FileStamp stamp_of(KorvanVfsPath* path) {
-  Inspector inspector;
-  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
-  return status ? stamp_from(*status) : FileStamp();
+  return {status.st_mode & S_IFMT,
+          status.st_size,
+          {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+          {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
 }
 
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b) {
@@ -124,17 +121,6 @@ bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error)
                 inspector.lies_within(target_file + "/.", *outer))) {
     g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
                         _("A folder cannot be moved into itself"));
-    return false;
-  }
-  return inspector.check_certain(error);
-}
-
-bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error) {
-  Inspector inspector;
-  const auto status = inspector.look_at(inspector.file_of(path), Links::kept);
-  if (status && stamp_from(*status) != when_copied) {
-    g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
-                        _("The file may have changed since it was copied"));
     return false;
   }
   return inspector.check_certain(error);

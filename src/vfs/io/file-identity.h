@@ -14,18 +14,23 @@ struct FileIdentity {
 };
 
 // What shows that a file has been written to or exchanged. Inode numbers do not last on every file
-// system, and a folder changes whenever something is moved out of it.
+// system, and a folder changes whenever something is moved out of it. A program may set the
+// modification time back after writing, but not the change time.
 struct FileStamp {
+  struct Time {
+    bool operator==(const Time&) const = default;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+  };
   bool operator==(const FileStamp&) const = default;
 
   mode_t type = 0;
   off_t size = 0;
-  time_t seconds = 0;
-  long nanoseconds = 0;
+  Time modified{};
+  Time changed{};
 };
 
-// Blank for a file that cannot be looked at.
-FileStamp stamp_of(KorvanVfsPath* path);
+FileStamp stamp_from(const struct stat& status);
 
 // Whether both are the same name in the same folder, however that folder is reached.
 bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
@@ -36,5 +41,3 @@ bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
 bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 // Fails if what is moved to the target would come to lie within the folder.
 bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error);
-// Fails if there is a file that is no longer the one that was copied.
-bool check_unchanged(KorvanVfsPath* path, const FileStamp& when_copied, GError** error);

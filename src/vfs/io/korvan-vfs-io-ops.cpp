@@ -76,14 +76,6 @@ Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* tar
                   _("Failed to copy \"%s\" to \"%s\""), source, target, error);
 }
 
-void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
-                                  const CopyDetails& details) {
-  const OptionalText from = _korvan_vfs_io_real_file(source, nullptr);
-  const OptionalText to = from ? _korvan_vfs_io_real_file(made, nullptr) : std::nullopt;
-  if (to)
-    _korvan_vfs_local_finish_folder(*from, *to, details);
-}
-
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error) {
   Error reason;
@@ -93,19 +85,6 @@ Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* tar
   else
     made = _korvan_vfs_local_link(source, target, reason.out());
   return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), source, target, error);
-}
-
-Ref<KorvanVfsPath> _korvan_vfs_io_hard_link(KorvanVfsPath* existing, KorvanVfsPath* target,
-                                            GError** error) {
-  Error reason;
-  const OptionalText from = _korvan_vfs_io_real_file(existing, reason.out());
-  const OptionalText to = from ? _korvan_vfs_io_real_file(target, reason.out()) : std::nullopt;
-  Ref<KorvanVfsPath> made;
-  if (to && link(from->c_str(), to->c_str()) == 0)
-    made = share(target);
-  else if (to)
-    set_errno_error(reason.out(), errno);
-  return conclude(made, reason, _("Failed to link \"%s\" to \"%s\""), existing, target, error);
 }
 
 Ref<KorvanVfsPath> _korvan_vfs_io_move(KorvanVfsPath* source, KorvanVfsPath* target,

@@ -7,11 +7,13 @@
 #include "base/flags.h"
 #include "base/text.h"
 #include "vfs/info/korvan-vfs-info.h"
+#include "vfs/io/file-identity.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 enum KorvanVfsIOFlags {
   KORVAN_VFS_IO_FLAGS_NONE = 0,
@@ -36,6 +38,12 @@ struct CopyDetails {
   // reached by its name there, without a walk along its whole path.
   int source_folder = -1;
   int target_folder = -1;
+  // The source as it was found, if known: what has been put in its place since is not copied.
+  std::optional<FileIdentity> source_identity{};
+  // Of a move, which removes the source only while this is in place: what was made, as it stood
+  // once whole. Of a file its size too, as its own descriptor told it.
+  std::optional<FileIdentity> made_identity{};
+  off_t made_size = 0;
 };
 
 // The absolute name of a local path, or of the file behind a trash path.
@@ -53,14 +61,8 @@ bool _korvan_vfs_io_look_at(KorvanVfsPath* path, struct stat* status, GError** e
 Ref<KorvanVfsPath> _korvan_vfs_io_copy(KorvanVfsPath* source, KorvanVfsPath* target,
                                        const CopyProgress& progress, CopyDetails& details,
                                        GError** error);
-// Gives a folder that a copy made its source's mode, once its contents are in.
-void _korvan_vfs_io_finish_folder(KorvanVfsPath* source, KorvanVfsPath* made,
-                                  const CopyDetails& details);
 Ref<KorvanVfsPath> _korvan_vfs_io_link(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error);
-// Another name for the file that `existing` names, on its file system.
-Ref<KorvanVfsPath> _korvan_vfs_io_hard_link(KorvanVfsPath* existing, KorvanVfsPath* target,
-                                            GError** error);
 // Within one file system only.
 Ref<KorvanVfsPath> _korvan_vfs_io_move(KorvanVfsPath* source, KorvanVfsPath* target,
                                        GError** error);

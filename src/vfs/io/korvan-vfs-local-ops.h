@@ -8,9 +8,9 @@
 bool _korvan_vfs_local_copy_object(KorvanVfsPath* source, KorvanVfsPath* target,
                                    const CopyProgress& progress, bool merge_folders,
                                    CopyDetails& details, GError** error);
-// Not every file system keeps owners or attributes, which is no reason to refuse the contents.
-void _korvan_vfs_local_finish_folder(const std::string& source, const std::string& target,
-                                     const CopyDetails& details);
+// Gives a folder that a copy made, held open as `target`, its source's mode once its contents are
+// in. Not every file system keeps owners or attributes, which is no reason to refuse the contents.
+void _korvan_vfs_local_finish_folder(int source, int target, const CopyDetails& details);
 bool _korvan_vfs_local_symlink(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 
 // The child of `parent` named like the given copy of `path`, or link to it. The first is number 1.

@@ -15,8 +15,8 @@
 guint64 SourceNode::take_status(const struct stat& status, bool move) {
   is_folder = S_ISDIR(status.st_mode);
   is_file = S_ISREG(status.st_mode);
-  if (move && !is_folder && status.st_nlink > 1)
-    linked = Identity{status.st_dev, status.st_ino};
+  linked = move && !is_folder && status.st_nlink > 1;
+  identity = Identity{status.st_dev, status.st_ino};
   return status.st_size;
 }
 

@@ -25,7 +25,9 @@ struct SourceNode {
   bool is_file = false;
   bool copied = false;
   // Of a move: a file of several names, whose copies are to be one file as well.
-  std::optional<Identity> linked{};
+  bool linked = false;
+  // What was found: whatever is put in its place later is not it.
+  Identity identity{};
   // Of a move: the source just before it was copied.
   FileStamp stamp{};
   std::vector<SourceNode> children{};

@@ -4,11 +4,14 @@
 #include "vfs/io/file-identity.h"
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
+#include "vfs/io/korvan-vfs-local-ops.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
 #include "vfs/io/mount-points.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
+#include "vfs/jobs/folder-pair.h"
 #include "vfs/jobs/made-names.h"
+#include "vfs/jobs/move-sources.h"
 #include "vfs/jobs/source-tree.h"
 #include "vfs/system/korvan-vfs-util.h"
 
@@ -36,60 +39,6 @@ bool is_link(KorvanVfsPath* path) {
 
 // Whose a target's name is.
 enum class Owner { other, job, job_through_link };
-
-// A folder of sources and the folder that they are copied into, held open while what is in it is
-// copied: each file is reached by its name there rather than along its whole path, and each
-// subfolder is made there and held in turn. Once they are held, another program that moves either
-// or puts a link in its place leads nothing elsewhere. After a failure, which may be of a folder
-// that is gone, the copies go by their paths again.
-class FolderPair {
-public:
-  // Within the folders of `outer`, where it holds those of these.
-  FolderPair(KorvanVfsPath* source, KorvanVfsPath* target, bool target_made,
-             const FolderPair* outer)
-      : source_(share(source)), target_(share(target)),
-        source_fd_(open_folder(outer ? outer->source_within(source) : -1, source, true)),
-        target_fd_(open_folder(outer ? outer->target_within(target) : -1, target, target_made)) {}
-
-  // Of a file or folder whose source and target lie directly in these folders.
-  void lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
-    if (source_within(source) >= 0 && target_within(target) >= 0) {
-      details.source_folder = source_fd_.get();
-      details.target_folder = target_fd_.get();
-    }
-  }
-
-  void release() {
-    source_fd_ = Descriptor();
-    target_fd_ = Descriptor();
-  }
-
-private:
-  int source_within(KorvanVfsPath* source) const {
-    return korvan_vfs_path_get_parent(source) == source_.get() ? source_fd_.get() : -1;
-  }
-  int target_within(KorvanVfsPath* target) const {
-    return korvan_vfs_path_get_parent(target) == target_.get() ? target_fd_.get() : -1;
-  }
-
-  static Descriptor open_folder(int parent, KorvanVfsPath* folder, bool not_through_link) {
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (not_through_link ? O_NOFOLLOW : 0);
-    if (parent >= 0)
-      return Descriptor(openat(parent, korvan_vfs_path_get_name(folder), flags));
-    const OptionalText file =
-        korvan_vfs_path_is_trash(folder) ? std::nullopt : _korvan_vfs_io_real_file(folder, nullptr);
-    return Descriptor(file ? open(file->c_str(), flags) : -1);
-  }
-
-  Ref<KorvanVfsPath> source_;
-  Ref<KorvanVfsPath> target_;
-  Descriptor source_fd_;
-  Descriptor target_fd_;
-};
-
-// Each level down holds two descriptors while its files are copied; the levels below these copy
-// by paths, which leaves the process enough for all else.
-constexpr int most_held_levels = 16;
 
 class Transfer {
 public:
@@ -252,7 +201,7 @@ private:
       if (made || !error)
         return made;
       if (folders_)
-        folders_->release();
+        folders_->reopen();
       if (error.matches(G_FILE_ERROR_NOSPC))
         fatal_ = std::move(error);
       else if (_korvan_vfs_job_ask_skip(job_, error.message()) != KORVAN_VFS_JOB_RESPONSE_RETRY)
@@ -275,9 +224,10 @@ private:
       return trash_whole(node, target, error);
 
     while (!stopped()) {
-      if (Ref<KorvanVfsPath> made = copy_tree(node, target, owner, error)) {
+      MadeObject object;
+      if (Ref<KorvanVfsPath> made = copy_tree(node, target, owner, object, error)) {
         if (move_ && !on_trial_)
-          remove_source(node);
+          remove_source(node, object, made);
         return made;
       }
       if (!error.matches(G_FILE_ERROR_EXIST))
@@ -302,7 +252,8 @@ private:
   // sources are untouched.
   Ref<KorvanVfsPath> trash_whole(SourceNode& node, KorvanVfsPath* target, Error& error) {
     const bool was_on_trial = std::exchange(on_trial_, true);
-    Ref<KorvanVfsPath> made = copy_tree(node, target, Owner::other, error);
+    MadeObject object;
+    Ref<KorvanVfsPath> made = copy_tree(node, target, Owner::other, object, error);
     on_trial_ = was_on_trial;
     if (made && (stopped() || !copied_whole(node))) {
       // What cannot be removed stays in the trash with its record.
@@ -310,7 +261,7 @@ private:
       return nullptr;
     }
     if (made && !on_trial_)
-      remove_copied_sources(node);
+      remove_copied_sources(node, made);
     return made;
   }
 
@@ -318,14 +269,20 @@ private:
     return node.copied && std::ranges::all_of(node.children, copied_whole);
   }
 
-  Ref<KorvanVfsPath> copy_tree(SourceNode& node, KorvanVfsPath* target, Owner owner, Error& error) {
-    if (move_)
-      node.stamp = stamp_of(node.path);
+  // What the move removes later, once the whole is in place, keeps what was made of it.
+  Ref<KorvanVfsPath> copy_tree(SourceNode& node, KorvanVfsPath* target, Owner owner,
+                               MadeObject& object, Error& error) {
+    const FolderPair* folders = folders_;
+    // Gone by paths, it might be led elsewhere.
+    if (folders && !folders->check_held(error.out()))
+      return nullptr;
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
-    // What goes into a stand-in or the trash is renamed or removed by its path later.
-    if (folders_ && !on_trial_)
-      folders_->lend(node.path, target, details);
-    Ref<KorvanVfsPath> made = link_to_copied_name(node, target, error);
+    details.source_identity = FileIdentity(found_status(node));
+    if (folders)
+      folders->lend(node.path, target, details);
+    if (move_)
+      node.stamp = stamp_at(FolderPair::source_place(folders, node.path));
+    Ref<KorvanVfsPath> made = link_to_copied_name(node, target, details, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
     // A folder that another program swapped for a link since it was read has been copied as that
@@ -339,9 +296,13 @@ private:
     node.copied = made != nullptr;
     if (!made)
       return nullptr;
+    object = {details.made_identity, details.made_size, FolderPair::target_place(folders, made)};
+    if (move_ && on_trial_)
+      made_on_trial_.insert_or_assign(&node, object);
 
     if (node.linked)
-      copied_links_.try_emplace(*node.linked, made);
+      copied_links_.try_emplace(node.identity,
+                                CopiedFile{made, node.stamp, object.identity, object.size});
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -354,46 +315,91 @@ private:
       note_made(made, node.is_file);
 
     const Owner inside = made_inside ? Owner::job : Owner::other;
-    copy_children(node, made, inside, details.made_folder);
-    if (details.made_folder)
-      _korvan_vfs_io_finish_folder(node.path, made, details);
+    if (node.is_folder && !fill_folder(node, made, inside, details, error)) {
+      node.copied = false;
+      return nullptr;
+    }
     return made;
   }
 
-  // A move removes each source by its path once it is copied, so it reads it by its path as well.
-  void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside, bool made_folder) {
-    if (node.children.empty())
-      return;
-    std::optional<FolderPair> folders;
-    if (!move_ && held_levels_ < most_held_levels)
-      folders.emplace(node.path, made, made_folder, folders_);
-    FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
-    held_levels_ += folders ? 1 : 0;
+  static struct stat found_status(const SourceNode& node) {
+    struct stat status {};
+    status.st_dev = node.identity.first;
+    status.st_ino = node.identity.second;
+    return status;
+  }
+
+  static FileStamp stamp_at(const Place& place) {
+    struct stat status {};
+    return place.look_at(status) ? stamp_from(status) : FileStamp();
+  }
+
+  // Copies what is in a folder, within the folders held for it, then gives the folder that it made
+  // its own mode. A folder that cannot be held fails, since going by paths instead would follow
+  // what another program may have put in the way.
+  bool fill_folder(SourceNode& node, KorvanVfsPath* made, Owner inside, const CopyDetails& details,
+                   Error& error) {
+    FolderPair folders(node, made, details.made_folder, folders_, move_);
+    if (!folders.check_held(error.out()) || !note_root_mount(folders, node, made, error))
+      return false;
+    FolderPair* outer = std::exchange(folders_, &folders);
+    copy_children(node, made, inside);
+    folders_ = outer;
+    if (details.made_folder)
+      _korvan_vfs_local_finish_folder(folders.source(), folders.target(), details);
+    return true;
+  }
+
+  // Of a move: what lies within the folder is removed only on its mount.
+  bool note_root_mount(const FolderPair& folders, const SourceNode& node, KorvanVfsPath* made,
+                       Error& error) {
+    if (!move_ || folders_)
+      return true;
+    root_mount_ = mount_of(folders.source());
+    if (root_mount_)
+      return true;
+    set_errno_error(error.out(), errno);
+    error.prefix(_("Failed to move \"%s\" to \"%s\""),
+                 _korvan_vfs_io_display_location(node.path).c_str(),
+                 _korvan_vfs_io_display_location(made).c_str());
+    return false;
+  }
+
+  void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside) {
     for (SourceNode& child : node.children)
       transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
                inside);
-    held_levels_ -= folders ? 1 : 0;
-    folders_ = outer;
   }
 
-  // Of a move: another name of a file that has already been copied becomes a name of the copy.
-  // Null without an error means that a copy has to do.
+  // Of a move: another name of a file that has already been copied becomes a name of the copy,
+  // made in the folder held for it. Null without an error means that a copy has to do.
   Ref<KorvanVfsPath> link_to_copied_name(const SourceNode& node, KorvanVfsPath* target,
-                                         Error& error) {
+                                         CopyDetails& details, Error& error) {
     // A new entry of the trash is named by the trash, with its record.
-    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
+    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(node.identity)
                                                                : copied_links_.end();
     if (copied == copied_links_.end())
       return nullptr;
-    // Another program may have saved the name anew since the job looked, which a link would lose.
+    // Another program may have written to the file since its first name was copied, even set its
+    // time back, or saved the name anew: a link would lose that.
     struct stat status {};
-    if (!_korvan_vfs_io_look_at(node.path, &status, nullptr) ||
-        Identity{status.st_dev, status.st_ino} != *node.linked)
+    if (!FolderPair::source_place(folders_, node.path).look_at(status) ||
+        SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
+        stamp_from(status) != copied->second.stamp)
       return nullptr;
-    Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());
-    if (!made && !error.matches(G_FILE_ERROR_EXIST))
-      error.clear();
-    return made;
+    const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
+    const Place place = FolderPair::target_place(folders_, target);
+    if (!existing || place.name.empty())
+      return nullptr;
+    if (linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
+      if (errno == EEXIST)
+        set_errno_error(error.out(), EEXIST);
+      return nullptr;
+    }
+    _korvan_vfs_io_feed(KORVAN_VFS_MONITOR_EVENT_CREATED, target);
+    details.made_identity = copied->second.identity;
+    details.made_size = copied->second.size;
+    return share(target);
   }
 
   bool replace(SourceNode& node, KorvanVfsPath* target, Error& error) {
@@ -404,7 +410,7 @@ private:
 
     node.copied = copy_over(node, target, error);
     if (node.copied && move_ && !on_trial_)
-      remove_copied_sources(node);
+      remove_copied_sources(node, target);
     if (node.copied)
       note_made(target, node.is_file);
     return node.copied;
@@ -441,7 +447,8 @@ private:
   bool copy_over(SourceNode& node, KorvanVfsPath* target, Error& error) {
     StandIn stand_in(target);
     const bool was_on_trial = std::exchange(on_trial_, true);
-    const bool made = copy_tree(node, stand_in.path(), Owner::job, error) != nullptr;
+    MadeObject object;
+    const bool made = copy_tree(node, stand_in.path(), Owner::job, object, error) != nullptr;
     on_trial_ = was_on_trial;
 
     if (!made)
@@ -449,25 +456,43 @@ private:
     return made && !stopped() && stand_in.take_over(error.out());
   }
 
-  void remove_copied_sources(const SourceNode& node) {
+  // Of what was copied into a stand-in or the trash, which is now at `target`.
+  void remove_copied_sources(const SourceNode& node, KorvanVfsPath* target) {
     if (!node.copied)
       return;
     for (const SourceNode& child : node.children)
-      remove_copied_sources(child);
-    remove_source(node);
+      remove_copied_sources(
+          child, _korvan_vfs_path_child(target, korvan_vfs_path_get_name(child.path)).get());
+    MadeObject object;
+    if (const auto made = made_on_trial_.find(&node); made != made_on_trial_.end()) {
+      object = std::move(made->second);
+      made_on_trial_.erase(made);
+    }
+    object.place = FolderPair::target_place(nullptr, target);
+    remove_source(node, object, target, true);
   }
 
-  // A folder that still holds what was skipped stays without a question.
-  void remove_source(const SourceNode& node) {
+  // Only once the copy that replaces it is in place and whole, and only if it is still the file
+  // that was read. A folder that still holds what was skipped stays without a question. Its folder
+  // is no longer held once the whole tree is in place: `by_path` goes down to it from the root
+  // again, following no link.
+  void remove_source(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
+                     bool by_path = false) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
-      if (!check_unchanged(node.path, node.stamp, reason.out()))
-        return reason
-            .prefix(_("Failed to remove \"%s\""),
-                    korvan_vfs_path_dup_display_name(node.path).c_str())
-            .propagate(error);
-      return _korvan_vfs_io_remove_within(current_root_, node.path, true, reason.out()) ||
-             reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
+      if (!check_in_place(node, copy, target, reason.out()))
+        return reason.propagate(error);
+      std::optional<struct stat> after;
+      if (!remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
+                        by_path ? current_root_ : nullptr, root_mount_, after, reason))
+        return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
+      // Its other names now have a new change time, which is the job's own.
+      const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
+      const FileStamp now = after ? stamp_from(*after) : FileStamp();
+      if (copied != copied_links_.end() && now.size == copied->second.stamp.size &&
+          now.modified == copied->second.stamp.modified)
+        copied->second.stamp = now;
+      return true;
     });
   }
 
@@ -485,15 +510,24 @@ private:
   guint64 total_size_ = 0;
   guint64 completed_size_ = 0;
   KorvanVfsPath* current_root_ = nullptr;
+  // Of a move: the mount of the tree being moved, on which alone its sources are removed.
+  std::optional<MountIdentity> root_mount_;
   // While copies go into a stand-in, which may yet be thrown away, their sources must stay.
   bool on_trial_ = false;
   MadeNames made_;
   std::optional<std::pair<Ref<KorvanVfsPath>, Owner>> last_folder_;
-  // The folders whose files are being copied, and how many levels above them hold theirs.
+  // The folders whose files are being copied.
   FolderPair* folders_ = nullptr;
-  int held_levels_ = 0;
-  // Of a move: the first copy of each file of several names.
-  std::map<Identity, Ref<KorvanVfsPath>> copied_links_;
+  // Of a move: the first copy of each file of several names, and the file as it was then.
+  struct CopiedFile {
+    Ref<KorvanVfsPath> path;
+    FileStamp stamp;
+    std::optional<FileIdentity> identity;
+    off_t size;
+  };
+  std::map<Identity, CopiedFile> copied_links_;
+  // Of a move into a stand-in or the trash: what was made, until the sources are removed.
+  std::map<const SourceNode*, MadeObject> made_on_trial_;
   // What ends the whole job.
   Error fatal_;
   RefList<KorvanVfsPath> new_files_;

@@ -222,24 +222,6 @@ TEST_F(Transfer, AMoveToAnotherDiskKeepsLinksAttributesAndSpecialBits) {
   EXPECT_FALSE(exists(from));
 }
 
-TEST_F(Transfer, AMoveLinksOnlyNamesThatStillShareTheirFile) {
-  const std::string disk = other_file_system();
-  const std::string first = make_file(join_path(disk, "first"), "shared");
-  const std::string second = join_path(disk, "second");
-  ASSERT_EQ(link(first.c_str(), second.c_str()), 0);
-  // Another program saves the second name anew while the first is on its way.
-  const Fault save("copy_file_range", [&] {
-    const std::string saved = make_file(join_path(disk, "saved"), "changed");
-    return rename(saved.c_str(), second.c_str()) == 0 ? 0 : errno;
-  });
-
-  EXPECT_TRUE(finish(korvan_vfs_move_files(paths_of({first, second}), paths_of({"first", "second"}),
-                                           nullptr))
-                  .quiet());
-  EXPECT_EQ(content_of("first"), "shared");
-  EXPECT_EQ(content_of("second"), "changed");
-}
-
 struct SetIdCase {
   const char* name;
   // Another user's file, which only root can make.

@@ -1,0 +1,105 @@
+#include "vfs/jobs/folder-pair.h"
+
+#include "vfs/io/korvan-vfs-listing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace {
+
+// Stands for a source folder that is no longer the one that was found.
+constexpr int replaced = -1;
+
+// One that the job did not make is only reached, which a folder that others may only write to
+// allows as well; one that it made gets its mode through its descriptor at the end.
+Descriptor open_folder(int parent, KorvanVfsPath* folder, bool made_by_job, int access) {
+  const int flags = access | O_DIRECTORY | O_CLOEXEC | (made_by_job ? O_NOFOLLOW : 0);
+  if (parent >= 0)
+    return Descriptor(openat(parent, korvan_vfs_path_get_name(folder), flags));
+  const OptionalText file = _korvan_vfs_io_real_file(folder, nullptr);
+  if (!file)
+    errno = ENOENT;
+  return Descriptor(file ? ::open(file->c_str(), flags) : -1);
+}
+
+Place place_within(int folder, KorvanVfsPath* path) {
+  if (folder >= 0)
+    return {folder, korvan_vfs_path_get_name(path)};
+  return {AT_FDCWD, _korvan_vfs_io_real_file(path, nullptr).value_or("")};
+}
+
+} // namespace
+
+bool Place::look_at(struct stat& status) const {
+  return !name.empty() && fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+FolderPair::FolderPair(const SourceNode& source, KorvanVfsPath* target, bool target_made,
+                       const FolderPair* outer, bool move)
+    : source_(share(source.path.get())), identity_(source.identity), target_(share(target)),
+      target_made_(target_made), outer_(outer), move_(move) {
+  open();
+}
+
+void FolderPair::open() {
+  source_fd_ = open_folder(outer_ ? outer_->source_within(source_) : -1, source_, true, O_RDONLY);
+  source_code_ = source_fd_ ? 0 : errno;
+  // What is no folder, or a link in its place, has been put there since.
+  if (source_code_ == ELOOP || source_code_ == ENOTDIR)
+    source_code_ = replaced;
+  struct stat status {};
+  if (source_fd_ && (fstat(source_fd_.get(), &status) != 0 ||
+                     SourceNode::Identity{status.st_dev, status.st_ino} != identity_)) {
+    source_fd_ = Descriptor();
+    source_code_ = replaced;
+  }
+  // What the job has made is not followed if it has become a link.
+  target_fd_ = open_folder(outer_ ? outer_->target_within(target_) : -1, target_, target_made_,
+                           target_made_ ? O_RDONLY : O_PATH);
+  target_code_ = target_fd_ ? 0 : errno;
+}
+
+void FolderPair::reopen() {
+  open();
+}
+
+bool FolderPair::check_held(GError** error) const {
+  if (source_code_ > 0)
+    return _korvan_vfs_io_set_listing_error(error, source_code_, source_);
+  if (source_code_ == 0 && target_code_ == 0)
+    return true;
+  Error reason;
+  if (source_code_ == replaced)
+    g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                        _("The folder has been replaced meanwhile"));
+  else
+    set_errno_error(reason.out(), target_code_);
+  return reason
+      .prefix(move_ ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
+              _korvan_vfs_io_display_location(source_).c_str(),
+              _korvan_vfs_io_display_location(target_).c_str())
+      .propagate(error);
+}
+
+void FolderPair::lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
+  details.source_folder = source_within(source);
+  details.target_folder = target_within(target);
+}
+
+Place FolderPair::source_place(const FolderPair* folders, KorvanVfsPath* source) {
+  return place_within(folders ? folders->source_within(source) : -1, source);
+}
+
+Place FolderPair::target_place(const FolderPair* folders, KorvanVfsPath* target) {
+  return place_within(folders ? folders->target_within(target) : -1, target);
+}
+
+int FolderPair::source_within(KorvanVfsPath* source) const {
+  return korvan_vfs_path_get_parent(source) == source_.get() ? source_fd_.get() : -1;
+}
+
+int FolderPair::target_within(KorvanVfsPath* target) const {
+  return korvan_vfs_path_get_parent(target) == target_.get() ? target_fd_.get() : -1;
+}

@@ -1,0 +1,85 @@
+#include "vfs/jobs/move-sources.h"
+
+#include "vfs/io/korvan-vfs-io-ops.h"
+#include "vfs/io/korvan-vfs-trash-ops.h"
+#include "vfs/io/tree-walk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// A folder that is not empty fails with G_FILE_ERROR_EXIST.
+bool fail_to_remove(const SourceNode& node, int code, Error& reason) {
+  if (code == ENOTEMPTY || code == EEXIST)
+    g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST, g_strerror(code));
+  else if (code != 0)
+    set_errno_error(reason.out(), code);
+  reason.prefix(_("Failed to remove \"%s\""), korvan_vfs_path_dup_display_name(node.path).c_str());
+  return false;
+}
+
+} // namespace
+
+// Another program may have removed, replaced or cut short the copy meanwhile. A folder goes only
+// once it is empty, so only what it held can be lost, and each of those was checked.
+bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
+                    GError** error) {
+  struct stat status {};
+  if (node.is_folder ||
+      (copy.identity && copy.place.look_at(status) && FileIdentity(status) == *copy.identity &&
+       (!node.is_file || status.st_size == copy.size)))
+    return true;
+  const std::string name = _korvan_vfs_io_display_location(target);
+  g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_FAILED,
+              _("The copy \"%s\" has gone or changed meanwhile"), name.c_str());
+  g_prefix_error(error, "%s: ",
+                 format_text(_("Failed to move \"%s\" to \"%s\""),
+                             _korvan_vfs_io_display_location(node.path).c_str(), name.c_str())
+                     .c_str());
+  return false;
+}
+
+// From the folder that it was read from, and only if it is still what was read.
+bool remove_found(const SourceNode& node, const Place& place, KorvanVfsPath* root,
+                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
+                  Error& reason) {
+  // The mount point that it lies beyond stays, and tells why itself.
+  if (!root && place.folder != AT_FDCWD &&
+      (!root_mount || is_other_mount(place.folder, *root_mount))) {
+    g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST,
+                        _("It lies beyond a mount point"));
+    return fail_to_remove(node, 0, reason);
+  }
+  const Descriptor held(openat(place.folder, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat status {};
+  if (!held || fstat(held.get(), &status) != 0)
+    return errno == ENOENT || fail_to_remove(node, errno, reason);
+  if (SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
+      stamp_from(status) != node.stamp) {
+    g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                        node.is_folder ? _("The folder has been replaced meanwhile")
+                                       : _("The file may have changed since it was copied"));
+    return fail_to_remove(node, 0, reason);
+  }
+
+  if (root) {
+    if (!_korvan_vfs_io_remove_within(root, node.path, true, reason.out()))
+      return false;
+  } else if (is_trash_entry(node.path)) {
+    if (!_korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason.out()))
+      return false;
+  } else if (unlinkat(place.folder, place.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0) {
+    _korvan_vfs_io_report_removed(node.path);
+  } else if (errno == EBUSY && root_mount && is_other_mount(held.get(), *root_mount)) {
+    set_mount_point_error(reason.out());
+    return fail_to_remove(node, 0, reason);
+  } else {
+    return errno == ENOENT || fail_to_remove(node, errno, reason);
+  }
+  if (fstat(held.get(), &status) == 0)
+    after = status;
+  return true;
+}
