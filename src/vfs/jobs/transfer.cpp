@@ -305,7 +305,8 @@ private:
 
     if (node.linked)
       copied_links_.try_emplace(
-          node.identity, CopiedFile{made, made_root_, node.stamp, object.identity, object.size});
+          node.identity,
+          CopiedFile{made, made_root_, node.stamp, {}, object.identity, object.size});
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -507,7 +508,8 @@ private:
       if (!check_in_place(node, copy, target, reason.out()))
         return reason.propagate(error);
       std::optional<struct stat> after;
-      if (!remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
+      if (!remove_found(node, expected_stamp(node),
+                        FolderPair::source_place(by_path ? nullptr : folders_, node.path),
                         by_path ? current_root_ : nullptr, root_mount_, after, reason))
         return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
       // Its other names now have a new change time, which is the job's own.
@@ -515,9 +517,20 @@ private:
       const FileStamp now = after ? stamp_from(*after) : FileStamp();
       if (copied != copied_links_.end() && now.size == copied->second.stamp.size &&
           now.modified == copied->second.stamp.modified)
-        copied->second.stamp = now;
+        copied->second.superseded.push_back(std::exchange(copied->second.stamp, now));
       return true;
     });
+  }
+
+  // As the source was read or, of a file of several names, as the job's own removal of another
+  // name has left it since: the copies that wait in a stand-in or the trash were all read before
+  // any of their sources went.
+  FileStamp expected_stamp(const SourceNode& node) const {
+    const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
+    if (copied != copied_links_.end() &&
+        std::ranges::find(copied->second.superseded, node.stamp) != copied->second.superseded.end())
+      return copied->second.stamp;
+    return node.stamp;
   }
 
   bool advance(guint64 bytes) {
@@ -550,6 +563,8 @@ private:
     // Of the tree that the copy lies in, as it was made.
     Ref<KorvanVfsPath> root;
     FileStamp stamp;
+    // How it stood before each of the job's own removals of its names.
+    std::vector<FileStamp> superseded;
     std::optional<FileIdentity> identity;
     off_t size;
   };
