@@ -124,6 +124,34 @@ TEST_F(ListModel, EveryColumnSortsByTrueValuesWithFoldersFirst) {
   }
 }
 
+// Only the content tells a JSON schema from other JSON, and only the target a link's type. Sorting
+// goes by the names' types at once, reads no file, and moves the rows whose full type differs.
+TEST_F(ListModel, SortingByTypeReadsNothingAndMovesTheRowsThatTheContentPlacesElsewhere) {
+  const std::string schema = R"({"$schema": "https://json-schema.org/draft/2020-12/schema"})";
+  make_file("dir/a.json", schema);
+  make_file("dir/b.json", "{}");
+  make_file("dir/c.txt", "text");
+  make_link("dir/0link", "c.txt");
+  open({"e.json"});
+  const auto listed_only = [&] {
+    for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+      if (!korvan_vfs_info_is_quick(korvan_file_get_info(file)))
+        return false;
+    return true;
+  };
+
+  sort_by(KORVAN_COLUMN_TYPE);
+  EXPECT_TRUE(listed_only());
+  EXPECT_EQ(shown(), "a.json b.json e.json c.txt 0link");
+  EXPECT_TRUE(run_until([&] { return shown() == "b.json e.json a.json 0link c.txt"; })) << shown();
+
+  make_file("dir/d.json", schema);
+  EXPECT_TRUE(run_until([&] { return shown() == "b.json e.json a.json d.json 0link c.txt"; }))
+      << shown();
+  sort_by(KORVAN_COLUMN_MIME_TYPE, GTK_SORT_DESCENDING);
+  EXPECT_EQ(shown(), "c.txt 0link d.json a.json e.json b.json");
+}
+
 TEST_F(ListModel, ARenamedFileMovesHidesAndComesBack) {
   open({"a", "b", "c"});
   const Ref<KorvanFile> file = file_at("dir/a");
