@@ -1,27 +1,21 @@
 // The real executable from start to a usable window, watched from outside.
 #include "bench/support/bench.h"
-#include "model-and-views/application/korvan-application.h"
+#include "bench/support/browser.h"
 #include "model-and-views/model/korvan-folder.h"
-#include "model-and-views/model/korvan-gtk-extensions.h"
 #include "model-and-views/model/korvan-list-model.h"
 #include "model-and-views/model/korvan-preferences.h"
-#include "model-and-views/model/korvan-stock.h"
-#include "model-and-views/model/korvan-util.h"
-#include "model-and-views/views/korvan-standard-view.h"
 #include "support/desktop.h"
-#include "support/display.h"
 #include "support/pictures.h"
-#include "support/widgets.h"
-#include "vfs/korvan-vfs.h"
-#include "vfs/system/korvan-icon-theme.h"
-#include "widgets/kit/scoped-widget.h"
 
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -159,46 +153,12 @@ const std::pair<const char*, std::string> views[] = {
     {"Compact list", "LastView=KorvanCompactView\n"},
     {"Thumbnails", "LastView=KorvanThumbnailsView\n"}};
 
-// A window of this process, so that the request and the repaint can be timed from within.
-class Browser {
-public:
-  explicit Browser(const std::string& folder)
-      : window_(korvan_application_open_window(korvan_application_get().get(),
-                                               korvan_file_get_for_uri(folder.c_str()).get(),
-                                               nullptr)) {
-    show_window(window_.get());
-    if (!run_until([this] { return model() && korvan_list_model_get_folder(model()); }))
-      g_error("No view came up");
-    while (g_main_context_iteration(nullptr, false)) {
-    }
-  }
-
-  KorvanListModel* model() const {
-    GtkWidget* view = find_widget(window_.get(), korvan_standard_view_get_type());
-    return view ? KORVAN_STANDARD_VIEW(view)->model : nullptr;
-  }
-
-  // Until every file has been looked at as closely as its type needs.
-  bool is_settled() const {
-    for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model())))
-      if (korvan_vfs_info_is_quick(korvan_file_get_info(file)))
-        return false;
-    return true;
-  }
-
-private:
-  ScopedWidget window_;
-};
-
-// Lives while the windows do.
-Ref<KorvanApplication> start_in_process() {
-  korvan_g_initialize_transformations();
-  korvan_vfs_init();
-  korvan_icon_theme_init();
-  korvan_stock_init();
-  Ref<KorvanApplication> application = korvan_application_get();
-  korvan_application_set_daemon(application, true);
-  return application;
+// Until every file has been looked at as closely as its type needs.
+bool is_settled(KorvanListModel* model) {
+  for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+    if (korvan_vfs_info_is_quick(korvan_file_get_info(file)))
+      return false;
+  return true;
 }
 
 struct Sorting {
@@ -211,18 +171,19 @@ struct Sorting {
 Sorting sort_by_type(const std::string& folder, const char* view_type) {
   g_object_set(korvan_preferences_get().get(), "last-view", view_type, "last-sort-column",
                KORVAN_COLUMN_NAME, nullptr);
-  const Browser browser(folder);
+  const BrowserWindow browser(folder);
+  KorvanListModel* model = browser.view()->model;
   Sorting sorting;
   std::optional<StallMeter> meter;
   const gint64 start = g_get_monotonic_time();
   sorting.to_sorted_view = timed([&] {
     meter.emplace();
-    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(browser.model()), KORVAN_COLUMN_TYPE,
+    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(model), KORVAN_COLUMN_TYPE,
                                          GTK_SORT_ASCENDING);
     gdk_window_process_all_updates();
     gdk_flush();
   });
-  if (!run_until([&] { return browser.is_settled(); }, 120s))
+  if (!run_until([&] { return is_settled(model); }, 120s))
     g_error("The types of %s were never settled", folder.c_str());
   sorting.to_settled = Seconds(g_get_monotonic_time() - start) / G_USEC_PER_SEC;
   sorting.longest_stall = meter->longest();
@@ -278,16 +239,22 @@ MEASURE(large_folder) {
 MEASURE(types_from_content) {
   const std::string json = make_typed_folder("json", "json");
   const std::string text = make_typed_folder("txt", "txt");
+  const std::pair<const char*, const char*> sorted_views[] = {
+      {"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}};
+  // Each in folders of its own, since files that have been read once stay known.
+  std::map<std::string, std::string> folders;
+  for (const auto& [name, type] : sorted_views)
+    for (const char* extension : {"json", "txt"})
+      folders[type + std::string(extension)] =
+          make_typed_folder(format_text("%s.%s", type, extension), extension);
+  // Warm, and with nothing left to write that could hold up a read.
+  sync();
+
   const Seconds bare = bare_run(json).start;
-  start_window_manager();
-  const Ref<KorvanApplication> application = start_in_process();
-  for (const auto& [name, type] :
-       {std::pair{"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}}) {
-    // Each in a folder of its own, since files that have been read once stay known.
-    const Sorting by_content =
-        sort_by_type(make_typed_folder(type + std::string(".json"), "json"), type);
-    const Sorting by_name =
-        sort_by_type(make_typed_folder(type + std::string(".txt"), "txt"), type);
+  const Ref<KorvanApplication> application = start_browsing();
+  for (const auto& [name, type] : sorted_views) {
+    const Sorting by_content = sort_by_type(folders[type + std::string("json")], type);
+    const Sorting by_name = sort_by_type(folders[type + std::string("txt")], type);
     report_ratio(format_text("%s, 100,000 files: sorting .json by type, against .txt", name), 2,
                  by_content.to_sorted_view, by_name.to_sorted_view);
     report_ratio(format_text("%s: longest stall meanwhile, against bare start", name), 0.01,

@@ -121,7 +121,7 @@ Rows::Permutation Rows::sort() {
   }
   sequence_.assign(in_order);
   leading_folders_ = 0;
-  return permutation;
+  return unless_identity(std::move(permutation));
 }
 
 Row* Rows::vacant_row() {

@@ -64,6 +64,7 @@ public:
   bool rekey_in_place(Row* row);
   // Takes the rows' current records as keys, and moves them where they belong.
   Permutation move_into_place(const std::vector<Row*>& strays);
+  // A view takes long to follow even a permutation that moves nothing, so none is given.
   Permutation sort();
 
 private:
