@@ -62,7 +62,7 @@ private:
   void move_strays();
   // Has the rows' types read in full in the background, if sorting goes by types still unsure.
   void refine(Row* row) { refine(std::span(&row, 1)); }
-  void refine(std::span<Row* const> rows);
+  void refine(std::span<Row* const> unsure);
   void refine_all();
   void take_refined(const TypeRefiner::Finding& finding);
   std::string folder_summary();
