@@ -15,7 +15,7 @@
 struct MadeObject {
   std::optional<FileIdentity> identity;
   off_t size = 0;
-  Place place;
+  EntryPlace place;
 };
 
 // Fails, naming both, if another program has removed, replaced or cut short the copy meanwhile.
@@ -27,6 +27,6 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 // link. Nothing on another mount than `root_mount`, the mount of the tree's root, is removed: a
 // mount point fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as does a
 // folder that is not empty. `after` tells how the file stood once removed.
-bool remove_found(const SourceNode& node, const Place& place, KorvanVfsPath* root,
+bool remove_found(const SourceNode& node, const EntryPlace& place, KorvanVfsPath* root,
                   const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
                   Error& reason);

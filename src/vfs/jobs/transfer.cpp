@@ -329,7 +329,7 @@ private:
     return status;
   }
 
-  static FileStamp stamp_at(const Place& place) {
+  static FileStamp stamp_at(const EntryPlace& place) {
     struct stat status {};
     return place.look_at(status) ? stamp_from(status) : FileStamp();
   }
@@ -388,7 +388,7 @@ private:
         stamp_from(status) != copied->second.stamp)
       return nullptr;
     const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
-    const Place place = FolderPair::target_place(folders_, target);
+    const EntryPlace place = FolderPair::target_place(folders_, target);
     if (!existing || place.name.empty())
       return nullptr;
     if (linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
