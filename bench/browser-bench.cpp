@@ -1,5 +1,9 @@
 // The real executable from start to a usable window, watched from outside.
 #include "bench/support/bench.h"
+#include "bench/support/browser.h"
+#include "model-and-views/model/korvan-folder.h"
+#include "model-and-views/model/korvan-list-model.h"
+#include "model-and-views/model/korvan-preferences.h"
 #include "support/desktop.h"
 #include "support/pictures.h"
 
@@ -8,7 +12,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +138,58 @@ void write_settings(const std::string& lines) {
   make_file(join_path(g_get_user_config_dir(), "Korvan/korvanrc"), "[Configuration]\n" + lines);
 }
 
+// Files of nine bytes that hold no magic. A .json name is claimed by two types, and only the
+// content tells them apart; a .txt name by one.
+std::string make_typed_folder(const std::string& name, const char* extension) {
+  const std::string folder = make_folder(name);
+  for (int i = 0; i < large_count; ++i)
+    make_file(format_text("%s/file-%06d.%s", folder.c_str(), i, extension), "{\"a\": 1}\n");
+  return folder;
+}
+
+const std::pair<const char*, std::string> views[] = {
+    {"Icons", "LastView=KorvanIconView\n"},
+    {"Detailed list", "LastView=KorvanDetailsView\n"},
+    {"Compact list", "LastView=KorvanCompactView\n"},
+    {"Thumbnails", "LastView=KorvanThumbnailsView\n"}};
+
+// Until every file has been looked at as closely as its type needs.
+bool is_settled(KorvanListModel* model) {
+  for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+    if (korvan_vfs_info_is_quick(korvan_file_get_info(file)))
+      return false;
+  return true;
+}
+
+struct Sorting {
+  Seconds to_sorted_view = 0;
+  Seconds longest_stall = 0;
+  Seconds to_settled = 0;
+};
+
+// From the request to the repainted view, and on until the types are known for certain.
+Sorting sort_by_type(const std::string& folder, const char* view_type) {
+  g_object_set(korvan_preferences_get().get(), "last-view", view_type, "last-sort-column",
+               KORVAN_COLUMN_NAME, nullptr);
+  const BrowserWindow browser(folder);
+  KorvanListModel* model = browser.view()->model;
+  Sorting sorting;
+  std::optional<StallMeter> meter;
+  const gint64 start = g_get_monotonic_time();
+  sorting.to_sorted_view = timed([&] {
+    meter.emplace();
+    gtk_tree_sortable_set_sort_column_id(GTK_TREE_SORTABLE(model), KORVAN_COLUMN_TYPE,
+                                         GTK_SORT_ASCENDING);
+    gdk_window_process_all_updates();
+    gdk_flush();
+  });
+  if (!run_until([&] { return is_settled(model); }, 120s))
+    g_error("The types of %s were never settled", folder.c_str());
+  sorting.to_settled = Seconds(g_get_monotonic_time() - start) / G_USEC_PER_SEC;
+  sorting.longest_stall = meter->longest();
+  return sorting;
+}
+
 } // namespace
 
 MEASURE(small_folder) {
@@ -175,6 +234,42 @@ MEASURE(large_folder) {
   compare(
       "Start with the path entry, against the path bar", 2, [&] { return start_with(path_entry); },
       [&] { return start_with(icons); }, 3);
+}
+
+MEASURE(types_from_content) {
+  const std::string json = make_typed_folder("json", "json");
+  const std::string text = make_typed_folder("txt", "txt");
+  const std::pair<const char*, const char*> sorted_views[] = {
+      {"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}};
+  // Each in folders of its own, since files that have been read once stay known.
+  std::map<std::string, std::string> folders;
+  for (const auto& [name, type] : sorted_views)
+    for (const char* extension : {"json", "txt"})
+      folders[type + std::string(extension)] =
+          make_typed_folder(format_text("%s.%s", type, extension), extension);
+  // Warm, and with nothing left to write that could hold up a read.
+  sync();
+
+  const Seconds bare = bare_run(json).start;
+  const Ref<KorvanApplication> application = start_browsing();
+  for (const auto& [name, type] : sorted_views) {
+    const Sorting by_content = sort_by_type(folders[type + std::string("json")], type);
+    const Sorting by_name = sort_by_type(folders[type + std::string("txt")], type);
+    report_ratio(format_text("%s, 100,000 files: sorting .json by type, against .txt", name), 2,
+                 by_content.to_sorted_view, by_name.to_sorted_view);
+    report_ratio(format_text("%s: longest stall meanwhile, against bare start", name), 0.01,
+                 std::max(by_content.longest_stall, by_name.longest_stall), bare);
+    report_figure(format_text("%s: until the .json types are settled", name), 10,
+                  by_content.to_settled, "s", format_text(".txt: %.3g s", by_name.to_settled));
+  }
+
+  for (const auto& [name, settings] : views) {
+    write_settings(settings);
+    compare(
+        format_text("%s, 100,000 .json files: start, against .txt", name), 1.2,
+        [&] { return observe(sorbanel_executable(), json).start; },
+        [&] { return observe(sorbanel_executable(), text).start; }, 3);
+  }
 }
 
 MEASURE(scrolling_pictures) {

@@ -1,35 +1,17 @@
 // Working on everything in a large folder, in a real window.
 #include "bench/support/bench.h"
-#include "model-and-views/application/korvan-application.h"
-#include "model-and-views/model/korvan-gtk-extensions.h"
+#include "bench/support/browser.h"
 #include "model-and-views/model/korvan-list-model.h"
 #include "model-and-views/model/korvan-preferences.h"
-#include "model-and-views/model/korvan-stock.h"
-#include "model-and-views/model/korvan-util.h"
-#include "model-and-views/views/korvan-standard-view.h"
-#include "support/display.h"
 #include "support/widgets.h"
-#include "vfs/korvan-vfs.h"
-#include "vfs/system/korvan-icon-theme.h"
-#include "widgets/kit/scoped-widget.h"
 
 namespace {
 
 class Browser {
 public:
-  explicit Browser(const std::string& folder)
-      : window_(korvan_application_open_window(korvan_application_get().get(),
-                                               korvan_file_get_for_uri(folder.c_str()).get(),
-                                               nullptr)) {
-    show_window(window_.get());
-    // What the view still measures in the background is no part of any step.
-    while (g_main_context_iteration(nullptr, false)) {
-    }
-  }
+  explicit Browser(const std::string& folder) : window_(folder) {}
 
-  KorvanStandardView* view() const {
-    return KORVAN_STANDARD_VIEW(find_widget(window_.get(), korvan_standard_view_get_type()));
-  }
+  KorvanStandardView* view() const { return window_.view(); }
 
   Seconds time_of(const char* action) const {
     return timed([&] {
@@ -56,7 +38,7 @@ public:
   }
 
 private:
-  ScopedWidget window_;
+  BrowserWindow window_;
 };
 
 StepTimes work_on(int count) {
@@ -71,13 +53,7 @@ StepTimes work_on(int count) {
 } // namespace
 
 MEASURE(selection) {
-  start_window_manager();
-  korvan_g_initialize_transformations();
-  korvan_vfs_init();
-  korvan_icon_theme_init();
-  korvan_stock_init();
-  const Ref<KorvanApplication> application = korvan_application_get();
-  korvan_application_set_daemon(application, true);
+  const Ref<KorvanApplication> application = start_browsing();
 
   for (const auto& [name, type] :
        {std::pair{"Icons", "KorvanIconView"}, {"Detailed list", "KorvanDetailsView"}}) {

@@ -13,8 +13,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <filesystem>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -22,6 +27,8 @@ namespace {
 
 constexpr char sandbox_variable[] = "SORBANEL_SANDBOX";
 constexpr char end_of_run = '\036';
+// Enough for the name of a function, which is all that is asked for.
+constexpr size_t symbol_buffer_size = 256;
 
 void require(bool done, const char* what, std::string_view path) {
   if (!done)
@@ -74,6 +81,17 @@ void configure_sanitizers() {
         make_file(in_sandbox(name), content_of(in_source_tree("tests/support/" + name)));
     g_setenv(variable, ("print_suppressions=0:suppressions=" + copy).c_str(), FALSE);
   }
+}
+
+// The sanitizers name the frames of their reports, which their suppressions match, from the files
+// of the executable and its libraries. They read them all at the first request and keep what they
+// read, so asking once while root lets them name the frames too where the build tree is closed to
+// the new user.
+[[gnu::noinline]] void read_symbols_while_privileged() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  std::array<char, symbol_buffer_size> name{};
+  __sanitizer_symbolize_pc(__builtin_return_address(0), "%f", name.data(), name.size());
+#endif
 }
 
 // Whatever a test mounts is gone with its process, also when it fails before it can unmount.
@@ -167,6 +185,7 @@ void become_unprivileged() {
       fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder),
                fs::copy_options::recursive);
   g_setenv("PATH", search_path(in_sandbox("prefix/bin")).c_str(), TRUE);
+  read_symbols_while_privileged();
 
   for (const std::string& top : {sandbox, make_folder(shared_memory_twin(sandbox))}) {
     require(lchown(top.c_str(), user, group) == 0, "hand over", top);

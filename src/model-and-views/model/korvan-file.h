@@ -72,6 +72,10 @@ KorvanVfsInfo* korvan_file_get_info(KorvanFile* file);
 KorvanVfsInfo* korvan_file_ensure_status(KorvanFile* file);
 // Makes all of it true, which may take reading the file. Neither emits "changed".
 KorvanVfsInfo* korvan_file_ensure_info(KorvanFile* file);
+// The same with a full record read elsewhere, perhaps in another thread, for as long as the file
+// has not changed since it had the record `known`. False when it came too late.
+bool korvan_file_take_full_info(KorvanFile* file, const KorvanVfsInfo* known,
+                                Ref<KorvanVfsInfo> full);
 bool korvan_file_info_is_stale(KorvanFile* file);
 // Stale, and of a sort whose name or kind may turn out differently: a launcher or a link.
 bool korvan_file_needs_full_info(KorvanFile* file);

@@ -24,7 +24,7 @@ Descriptor open_folder(int parent, KorvanVfsPath* folder, bool made_by_job, int 
   return Descriptor(file ? ::open(file->c_str(), flags) : -1);
 }
 
-Place place_within(int folder, KorvanVfsPath* path) {
+EntryPlace place_within(int folder, KorvanVfsPath* path) {
   if (folder >= 0)
     return {folder, korvan_vfs_path_get_name(path)};
   return {AT_FDCWD, _korvan_vfs_io_real_file(path, nullptr).value_or("")};
@@ -32,7 +32,7 @@ Place place_within(int folder, KorvanVfsPath* path) {
 
 } // namespace
 
-bool Place::look_at(struct stat& status) const {
+bool EntryPlace::look_at(struct stat& status) const {
   return !name.empty() && fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
@@ -88,11 +88,11 @@ void FolderPair::lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails&
   details.target_folder = target_within(target);
 }
 
-Place FolderPair::source_place(const FolderPair* folders, KorvanVfsPath* source) {
+EntryPlace FolderPair::source_place(const FolderPair* folders, KorvanVfsPath* source) {
   return place_within(folders ? folders->source_within(source) : -1, source);
 }
 
-Place FolderPair::target_place(const FolderPair* folders, KorvanVfsPath* target) {
+EntryPlace FolderPair::target_place(const FolderPair* folders, KorvanVfsPath* target) {
   return place_within(folders ? folders->target_within(target) : -1, target);
 }
 

@@ -17,7 +17,7 @@
 #include <string>
 
 // Where an object is reached: by its name within a folder that is held, or by its whole file.
-struct Place {
+struct EntryPlace {
   int folder = AT_FDCWD;
   std::string name;
 
@@ -45,8 +45,8 @@ public:
   void lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const;
 
   // Of a path that lies directly in the source folder, or anywhere else by its file.
-  static Place source_place(const FolderPair* folders, KorvanVfsPath* source);
-  static Place target_place(const FolderPair* folders, KorvanVfsPath* target);
+  static EntryPlace source_place(const FolderPair* folders, KorvanVfsPath* source);
+  static EntryPlace target_place(const FolderPair* folders, KorvanVfsPath* target);
 
 private:
   int source_within(KorvanVfsPath* source) const;

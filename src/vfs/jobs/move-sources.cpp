@@ -43,7 +43,7 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 }
 
 // From the folder that it was read from, and only if it is still what was read.
-bool remove_found(const SourceNode& node, const FileStamp& stamp, const Place& place,
+bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
                   KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
                   std::optional<struct stat>& after, Error& reason) {
   // The mount point that it lies beyond stays, and tells why itself.

@@ -15,7 +15,7 @@
 struct MadeObject {
   std::optional<FileIdentity> identity;
   off_t size = 0;
-  Place place;
+  EntryPlace place;
 };
 
 // Fails, naming both, if another program has removed, replaced or cut short the copy meanwhile.
@@ -28,6 +28,6 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 // mount point fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as does a
 // folder that is not empty. `stamp` is how the file is to stand still, and `after` tells how it
 // stood once removed.
-bool remove_found(const SourceNode& node, const FileStamp& stamp, const Place& place,
+bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
                   KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
                   std::optional<struct stat>& after, Error& reason);

@@ -333,7 +333,7 @@ private:
     return status;
   }
 
-  static FileStamp stamp_at(const Place& place) {
+  static FileStamp stamp_at(const EntryPlace& place) {
     struct stat status {};
     return place.look_at(status) ? stamp_from(status) : FileStamp();
   }
@@ -392,7 +392,7 @@ private:
         stamp_from(status) != copied->second.stamp)
       return nullptr;
     const Descriptor existing = reach_folder_of(copied->second.root, copied->second.path);
-    const Place place = FolderPair::target_place(folders_, target);
+    const EntryPlace place = FolderPair::target_place(folders_, target);
     if (!existing || place.name.empty())
       return nullptr;
     if (linkat(existing.get(), korvan_vfs_path_get_name(copied->second.path), place.folder,

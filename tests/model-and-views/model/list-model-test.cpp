@@ -9,6 +9,10 @@
 
 namespace {
 
+// Only the content tells a JSON schema from other JSON.
+constexpr std::string_view json_schema =
+    R"({"$schema": "https://json-schema.org/draft/2020-12/schema"})";
+
 // What a view would show that knows the model only from its signals.
 class Mirror {
 public:
@@ -122,6 +126,48 @@ TEST_F(ListModel, EveryColumnSortsByTrueValuesWithFoldersFirst) {
     sort_by(column, direction);
     EXPECT_EQ(shown(), expected) << column;
   }
+}
+
+// Only the target tells a link's type. Sorting goes by the names' types at once, reads no file,
+// and moves the rows whose full type differs.
+TEST_F(ListModel, SortingByTypeReadsNothingAndMovesTheRowsThatTheContentPlacesElsewhere) {
+  make_file("dir/a.json", json_schema);
+  make_file("dir/b.json", "{}");
+  make_file("dir/c.txt", "text");
+  make_link("dir/0link", "c.txt");
+  open({"e.json"});
+  const auto listed_only = [&] {
+    for (KorvanFile* file : korvan_folder_get_files(korvan_list_model_get_folder(model)))
+      if (!korvan_vfs_info_is_quick(korvan_file_get_info(file)))
+        return false;
+    return true;
+  };
+
+  sort_by(KORVAN_COLUMN_TYPE);
+  EXPECT_TRUE(listed_only());
+  EXPECT_EQ(shown(), "a.json b.json e.json c.txt 0link");
+  EXPECT_TRUE(run_until([&] { return shown() == "b.json e.json a.json 0link c.txt"; })) << shown();
+
+  make_file("dir/d.json", json_schema);
+  EXPECT_TRUE(run_until([&] { return shown() == "b.json e.json a.json d.json 0link c.txt"; }))
+      << shown();
+  sort_by(KORVAN_COLUMN_MIME_TYPE, GTK_SORT_DESCENDING);
+  EXPECT_EQ(shown(), "c.txt 0link d.json a.json e.json b.json");
+}
+
+// A view measures rows off screen too. Until a row is drawn, its type is the one its name tells.
+TEST_F(ListModel, ATypeIsReadInFullOnlyWhenItsRowIsDrawn) {
+  make_file("dir/a.json", json_schema);
+  open();
+  const Ref<KorvanFile> file = file_at("dir/a.json");
+  const SignalCount changed(model, "row-changed");
+  EXPECT_EQ(column_texts(model, KORVAN_COLUMN_TYPE), Strings{"JSON document"});
+  EXPECT_TRUE(korvan_vfs_info_is_quick(korvan_file_get_info(file)));
+
+  korvan_file_get_icon_name(file, KORVAN_FILE_ICON_STATE_DEFAULT, gtk_icon_theme_get_default());
+  EXPECT_TRUE(run_until([&] { return changed() > 0; }));
+  EXPECT_EQ(column_texts(model, KORVAN_COLUMN_TYPE), Strings{"JSON schema"});
+  EXPECT_EQ(column_texts(model, KORVAN_COLUMN_MIME_TYPE), Strings{"application/schema+json"});
 }
 
 TEST_F(ListModel, ARenamedFileMovesHidesAndComesBack) {

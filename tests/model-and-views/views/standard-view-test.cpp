@@ -166,6 +166,29 @@ TEST_P(EveryWidget, SelectionIsAnnouncedOncePerBatch) {
   EXPECT_THAT(korvan_view_get_statusbar_text(KORVAN_VIEW(view())), HasSubstr("\"b.txt\""));
 }
 
+// Thumbnails that load change rows all the time, and a selection may be large.
+TEST_P(EveryWidget, StatusbarOfASelectionHearsOnlyOfTheSelectedFiles) {
+  show({"a", "b", "c"}, GetParam());
+  select({"a", "b"});
+  const auto says = [&] {
+    return std::string(korvan_view_get_statusbar_text(KORVAN_VIEW(view())));
+  };
+  ASSERT_EQ(says(), "2 items selected (2 B)");
+  int announcements = 0;
+  const Connection counter =
+      connect_signal(view(), "notify::statusbar-text", [&] { ++announcements; });
+
+  make_file("work/c", "grown");
+  korvan_file_reload(file("c").get());
+  settle();
+  EXPECT_EQ(announcements, 0);
+
+  make_file("work/b", "grown");
+  korvan_file_reload(file("b").get());
+  EXPECT_TRUE(run_until([&] { return announcements == 1; }));
+  EXPECT_EQ(says(), "2 items selected (6 B)");
+}
+
 TEST_P(EveryWidget, NaturalOrderLeavesNothingSelectedUnseen) {
   show({"a", "b"}, GetParam());
   select({"a"});

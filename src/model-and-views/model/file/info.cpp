@@ -54,7 +54,9 @@ void State::improve_info(Ref<KorvanVfsInfo> better) {
     stamp = now_in_tenths();
   if (!better)
     return;
-  if (better->type != info->type || std::strcmp(better->display_name, info->display_name) != 0)
+  // What the rows are sorted and drawn by.
+  if (better->type != info->type || better->mime_info != info->mime_info ||
+      std::strcmp(better->display_name, info->display_name) != 0)
     korvan_file_monitor_file_resolved(self);
   info = std::move(better);
 }
@@ -85,6 +87,19 @@ KorvanVfsInfo* korvan_file_ensure_info(KorvanFile* file) {
   State& state = *file->state;
   state.improve_info(state.is_stale() ? read_info(state.path(), true) : nullptr);
   return state.info;
+}
+
+bool korvan_file_take_full_info(KorvanFile* file, const KorvanVfsInfo* known,
+                                Ref<KorvanVfsInfo> full) {
+  g_return_val_if_fail(KORVAN_IS_FILE(file), false);
+  g_return_val_if_fail(full && !korvan_vfs_info_is_quick(full), false);
+  State& state = *file->state;
+  // A quick record read since then, of the same state, knows no more.
+  const bool is_current = state.info.get() == known || (korvan_vfs_info_is_quick(state.info) &&
+                                                        status_of(state.info) == status_of(full));
+  if (is_current)
+    state.improve_info(std::move(full));
+  return is_current;
 }
 
 bool korvan_file_info_is_stale(KorvanFile* file) {

@@ -67,14 +67,14 @@ void State::fill(bool announce) {
     rows.fill(shown);
     for (Row* row = rows.at(0); row; row = Rows::next(row))
       total.row_added(row);
-    return;
-  }
-  for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
-    Row* row = rows.insert(entry->item, 0);
-    total.row_added(row);
-    if (announce)
+  } else {
+    for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
+      Row* row = rows.insert(entry->item, 0);
+      total.row_added(row);
       announce_inserted(row);
+    }
   }
+  refine_all();
 }
 
 void State::empty(bool announce) {
@@ -82,6 +82,8 @@ void State::empty(bool announce) {
     remove_row(rows.at(0));
   total.clear();
   strays.clear();
+  starting_refinement.stop();
+  refiner.forget();
   rows.clear();
   hidden.take_all();
 }
@@ -89,6 +91,7 @@ void State::empty(bool announce) {
 void State::add_row(Row* row) {
   total.row_added(row);
   announce_inserted(row);
+  refine(row);
 }
 
 void State::remove_row(Row* row) {
@@ -140,6 +143,7 @@ void State::file_changed(KorvanFile* file) {
     total.row_changed(row);
     keep_in_place(row);
     announce_changed(row);
+    refine(row);
   } else if (!hides(file) && hidden.take(file)) {
     add_row(rows.insert_sorted(file));
     notify("num-files");
@@ -197,6 +201,13 @@ void State::set_sorting(int column, GtkSortType direction) {
       refill_in_natural_order();
     else
       sort();
+    // Apart from the sort, which keeps the window waiting long enough.
+    if (order.is_by_type() && !before.is_by_type()) {
+      starting_refinement.start_idle(G_PRIORITY_HIGH_IDLE, [this] { refine_all(); });
+    } else if (!order.is_by_type()) {
+      starting_refinement.stop();
+      refiner.forget();
+    }
   }
   gtk_tree_sortable_sort_column_changed(as<GtkTreeSortable>());
 }
@@ -221,4 +232,32 @@ void State::refill_in_natural_order() {
     fill(false);
   if (child)
     g_object_set(child, "model", self, nullptr);
+}
+
+void State::refine(std::span<Row* const> unsure) {
+  if (!order.is_by_type())
+    return;
+  std::vector<Ref<KorvanVfsInfo>> known;
+  for (const Row* row : unsure)
+    if (KorvanVfsInfo* info = korvan_file_get_info(row->file); korvan_vfs_info_is_quick(info))
+      known.push_back(share(info));
+  refiner.ask(std::move(known));
+}
+
+// From the top, where the user is most likely to look.
+void State::refine_all() {
+  if (!order.is_by_type())
+    return;
+  std::vector<Row*> all;
+  all.reserve(rows.size());
+  for (Row* row = rows.at(0); row; row = Rows::next(row))
+    all.push_back(row);
+  refine(all);
+}
+
+void State::take_refined(const TypeRefiner::Finding& finding) {
+  KorvanFile* file = korvan_file_cache_lookup(finding.full->path);
+  Row* row = file ? rows.find(file) : nullptr;
+  if (row && korvan_file_take_full_info(file, finding.known, finding.full))
+    keep_in_place(row);
 }

@@ -39,9 +39,9 @@ KorvanVfsInfo* FileOrder::key_of(KorvanFile* file) const {
   switch (column) {
   case KORVAN_COLUMN_NAME:
   case KORVAN_COLUMN_FILE_NAME:
-  case KORVAN_COLUMN_NONE: return korvan_file_get_info(file);
   case KORVAN_COLUMN_MIME_TYPE:
-  case KORVAN_COLUMN_TYPE: return korvan_file_ensure_info(file);
+  case KORVAN_COLUMN_TYPE:
+  case KORVAN_COLUMN_NONE: return korvan_file_get_info(file);
   default: return korvan_file_ensure_status(file);
   }
 }
@@ -50,6 +50,12 @@ int FileOrder::compare(const KorvanVfsInfo* a, const KorvanVfsInfo* b) const {
   if (folders_first && is_folder(a) != is_folder(b))
     return is_folder(a) ? -1 : 1;
   return descending ? -compare_column(a, b) : compare_column(a, b);
+}
+
+int FileOrder::compare_types(KorvanVfsMimeInfo* a, KorvanVfsMimeInfo* b) const {
+  return column == KORVAN_COLUMN_MIME_TYPE
+             ? ::compare_types(a, b, korvan_vfs_mime_info_get_name)
+             : ::compare_types(a, b, korvan_vfs_mime_info_get_comment);
 }
 
 int FileOrder::compare_by_name(const char* a, const char* b) const {

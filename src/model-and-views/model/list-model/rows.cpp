@@ -105,7 +105,8 @@ Rows::Permutation Rows::sort() {
   std::vector<Keyed<Origin>> sorted;
   sorted.reserve(index_.size());
   for (Row* row = at(0); row; row = next(row)) {
-    row->key = share(order_.key_of(row->file));
+    if (KorvanVfsInfo* key = order_.key_of(row->file); key != row->key.get())
+      row->key = share(key);
     sorted.push_back({row->key, {row, int(sorted.size())}});
   }
   sort_by_key(sorted, order_);
@@ -120,7 +121,7 @@ Rows::Permutation Rows::sort() {
   }
   sequence_.assign(in_order);
   leading_folders_ = 0;
-  return permutation;
+  return unless_identity(std::move(permutation));
 }
 
 Row* Rows::vacant_row() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 struct Row {
@@ -29,6 +30,8 @@ template <typename Item> struct Keyed {
   Item item;
   // At hand, since fetching the records from memory would cost more than comparing them does.
   const char* name = key->display_name;
+  // The place of the type among the types, when the order goes by type.
+  int type_rank = 0;
 };
 
 // A Row keeps its address for as long as it is among the rows.
@@ -61,6 +64,7 @@ public:
   bool rekey_in_place(Row* row);
   // Takes the rows' current records as keys, and moves them where they belong.
   Permutation move_into_place(const std::vector<Row*>& strays);
+  // A view takes long to follow even a permutation that moves nothing, so none is given.
   Permutation sort();
 
 private:
@@ -86,20 +90,67 @@ private:
   int leading_folders_ = 0;
 };
 
+// A folder holds few types, so each is placed among the others once, rather than at every
+// comparison of two files.
+template <typename Item> void rank_types(std::vector<Keyed<Item>>& items, const FileOrder& order) {
+  std::vector<KorvanVfsMimeInfo*> types;
+  for (const Keyed<Item>& entry : items)
+    if (types.empty() || types.back() != entry.key->mime_info)
+      types.push_back(entry.key->mime_info);
+  std::ranges::sort(types);
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+  std::ranges::stable_sort(types, [&](KorvanVfsMimeInfo* a, KorvanVfsMimeInfo* b) {
+    return order.compare_types(a, b) < 0;
+  });
+
+  std::unordered_map<KorvanVfsMimeInfo*, int> ranks;
+  for (size_t place = 0; place < types.size(); ++place)
+    ranks[types[place]] = place > 0 && order.compare_types(types[place - 1], types[place]) == 0
+                              ? ranks[types[place - 1]]
+                              : int(place);
+  const int sign = order.descending ? -1 : 1;
+  KorvanVfsMimeInfo* last_type = nullptr;
+  int last_rank = 0;
+  for (Keyed<Item>& entry : items) {
+    if (entry.key->mime_info != last_type || !last_type)
+      last_rank = sign * ranks[last_type = entry.key->mime_info];
+    entry.type_rank = last_rank;
+  }
+}
+
 // A merge sort stays within bounds even when the locale's collation is not a strict order.
 template <typename Item> void sort_by_key(std::vector<Keyed<Item>>& items, const FileOrder& order) {
   using Entry = Keyed<Item>;
-  if (order.column != KORVAN_COLUMN_NAME)
+  const bool by_type = order.is_by_type();
+  if (order.column != KORVAN_COLUMN_NAME && !by_type)
     return std::stable_sort(items.begin(), items.end(), [&](const Entry& a, const Entry& b) {
       return order.compare(a.key, b.key) < 0;
     });
 
+  if (by_type)
+    rank_types(items, order);
   const auto by_name = [&](const Entry& a, const Entry& b) {
     return order.compare_by_name(a.name, b.name) < 0;
+  };
+  const auto by_type_and_name = [&](const Entry& a, const Entry& b) {
+    return a.type_rank != b.type_rank ? a.type_rank < b.type_rank : by_name(a, b);
+  };
+  const auto by_type_alone = [&](const Entry& a, const Entry& b) {
+    return a.type_rank < b.type_rank;
+  };
+  // Rows that stand in the order of their names, as they mostly do, keep it among their type.
+  const auto sort_part = [&](auto begin, auto end) {
+    if (!by_type)
+      std::stable_sort(begin, end, by_name);
+    else if (std::is_sorted(begin, end, by_name)) {
+      if (!std::is_sorted(begin, end, by_type_alone))
+        std::stable_sort(begin, end, by_type_alone);
+    } else
+      std::stable_sort(begin, end, by_type_and_name);
   };
   const auto files = std::stable_partition(items.begin(), items.end(), [&](const Entry& entry) {
     return order.folders_first && is_folder(entry.key);
   });
-  std::stable_sort(items.begin(), files, by_name);
-  std::stable_sort(files, items.end(), by_name);
+  sort_part(items.begin(), files);
+  sort_part(files, items.end());
 }

@@ -6,6 +6,9 @@
 #include "model-and-views/model/korvan-file-monitor.h"
 #include "model-and-views/model/korvan-list-model.h"
 #include "model-and-views/model/list-model/size-total.h"
+#include "model-and-views/model/list-model/type-refiner.h"
+
+#include <span>
 
 // Every file of the folder is either among the rows or among the hidden files.
 struct KorvanListModel::State : StateOf<KorvanListModel> {
@@ -57,6 +60,11 @@ private:
   void file_changed(KorvanFile* file);
   void keep_in_place(Row* row);
   void move_strays();
+  // Has the rows' types read in full in the background, if sorting goes by types still unsure.
+  void refine(Row* row) { refine(std::span(&row, 1)); }
+  void refine(std::span<Row* const> unsure);
+  void refine_all();
+  void take_refined(const TypeRefiner::Finding& finding);
   std::string folder_summary();
 
   // Keys into the rows, of files that have changed so that they belong elsewhere.
@@ -66,4 +74,7 @@ private:
   Ref<KorvanFileMonitor> file_monitor = korvan_file_monitor_get_default();
   Connection on_files_changed;
   Connections on_folder;
+  Source starting_refinement;
+  // Last, so that its thread has stopped before the rows go.
+  TypeRefiner refiner{[this](const TypeRefiner::Finding& finding) { take_refined(finding); }};
 };

@@ -7,24 +7,35 @@ using State = KorvanListModel::State;
 
 namespace {
 
-const char* mime_type(KorvanFile* file) {
-  KorvanVfsMimeInfo* info = korvan_file_get_mime_info(file);
-  return info ? korvan_vfs_mime_info_get_name(info) : "";
+// A view measures the rows off screen too, and for those the type of the name will do. Drawing a
+// row reads the rest, and a type that differs comes back as a change of the row. Only a link's
+// or a launcher's is read at once, since its kind or its name may be another.
+KorvanVfsMimeInfo* type_at_hand(KorvanFile* file) {
+  const bool is_open = korvan_file_needs_full_info(file);
+  return (is_open ? korvan_file_ensure_info(file) : korvan_file_get_info(file))->mime_info;
 }
 
-bool is_broken_link(KorvanFile* file) {
-  return g_str_equal(mime_type(file), "inode/symlink");
+const char* name_of(KorvanVfsMimeInfo* type) {
+  return type ? korvan_vfs_mime_info_get_name(type) : "";
+}
+
+const char* comment_of(KorvanVfsMimeInfo* type) {
+  return type ? korvan_vfs_mime_info_get_comment(type) : "";
+}
+
+bool is_broken_link(KorvanVfsMimeInfo* type) {
+  return g_str_equal(name_of(type), "inode/symlink");
 }
 
 const char* type_comment(KorvanFile* file) {
-  KorvanVfsMimeInfo* info = korvan_file_get_mime_info(file);
-  return info ? korvan_vfs_mime_info_get_comment(info) : "";
+  return comment_of(korvan_file_get_mime_info(file));
 }
 
 std::string type_text(KorvanFile* file) {
-  if (is_broken_link(file))
+  KorvanVfsMimeInfo* type = type_at_hand(file);
+  if (is_broken_link(type))
     return _("broken link");
-  const char* comment = type_comment(file);
+  const char* comment = comment_of(type);
   return korvan_file_is_symlink(file) ? format_text(_("link to %s"), comment) : comment;
 }
 
@@ -44,7 +55,7 @@ std::string group_text(KorvanFile* file) {
 
 std::string description(KorvanFile* file) {
   const Ref<KorvanVfsInfo> info = share(korvan_file_ensure_info(file));
-  if (is_broken_link(file))
+  if (is_broken_link(info->mime_info))
     return format_text(_("\"%s\" broken link"), info->display_name);
   return format_text(
       korvan_file_is_symlink(file) ? _("\"%s\" (%s) link to %s") : _("\"%s\" (%s) %s"),
@@ -94,7 +105,7 @@ std::string State::column_text(KorvanFile* file, KorvanColumn column) const {
   case KORVAN_COLUMN_DATE_MODIFIED:
     return korvan_file_get_date_string(file, KORVAN_FILE_DATE_MODIFIED, date_style);
   case KORVAN_COLUMN_GROUP: return group_text(file);
-  case KORVAN_COLUMN_MIME_TYPE: return mime_type(file);
+  case KORVAN_COLUMN_MIME_TYPE: return name_of(type_at_hand(file));
   case KORVAN_COLUMN_NAME: return korvan_file_get_display_name(file);
   case KORVAN_COLUMN_OWNER: return owner_text(file);
   case KORVAN_COLUMN_PERMISSIONS: return korvan_file_get_mode_string(file);

@@ -13,8 +13,8 @@ void State::connect_model() {
   handlers += connect_signal(model, "error", [this] { report_folder_error(); });
   handlers += connect_signal(model, "notify::folder", [this] { folder_changed(); });
   handlers += connect_signal(model, "notify::num-files", [this] { contents_changed(); });
-  // A file that grows or shrinks changes the total, and the free space with it.
-  handlers += connect_signal(model, "row-changed", [this] { contents_changed(); });
+  handlers +=
+      connect_signal(model, "row-changed", [this](GtkTreePath* path) { row_changed(path); });
 }
 
 void State::remember_sorting() {
@@ -106,10 +106,23 @@ const char* State::get_statusbar_text() {
 }
 
 // Removed rows are counted down one by one, and the text takes a pass over those that are left.
-void State::contents_changed() {
+void State::contents_changed(int priority) {
   statusbar_text.reset();
-  if (!statusbar_notification.active())
-    statusbar_notification.start_idle(G_PRIORITY_HIGH_IDLE, [this] { notify("statusbar-text"); });
+  if (statusbar_notification.active() && statusbar_priority <= priority)
+    return;
+  statusbar_priority = priority;
+  statusbar_notification.start_idle(priority, [this] { notify("statusbar-text"); });
+}
+
+// A file that grows or shrinks changes the total, and the free space with it. Thumbnails that load
+// change rows all the time, though, and the text of a selection tells only of the selected files.
+// A selection of many is summed up anew once the changes are through, as an icon view reads it.
+void State::row_changed(GtkTreePath* path) {
+  const ListView<KorvanFile> selected = selection.files();
+  if (selected.empty())
+    contents_changed();
+  else if (items().path_is_selected(self, path))
+    contents_changed(selected.has_one() ? G_PRIORITY_HIGH_IDLE : G_PRIORITY_LOW + 1);
 }
 
 bool State::get_visible_range(Ref<KorvanFile>* first, Ref<KorvanFile>* last) const {

@@ -49,6 +49,7 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   Selection selection{self, [this](bool differs) { selection_read(differs); }};
   OptionalText statusbar_text;
   Source statusbar_notification;
+  int statusbar_priority = G_PRIORITY_HIGH_IDLE;
 
   bool loading = false;
   Connection on_loading;
@@ -92,7 +93,8 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   bool get_show_hidden() const;
   void set_show_hidden(bool show_hidden) const;
   const char* get_statusbar_text();
-  void contents_changed();
+  void contents_changed(int priority = G_PRIORITY_HIGH_IDLE);
+  void row_changed(GtkTreePath* path);
   bool get_visible_range(Ref<KorvanFile>* first, Ref<KorvanFile>* last) const;
   void scroll_to_file(KorvanFile* file, bool select, bool use_align, float row_align,
                       float column_align);
