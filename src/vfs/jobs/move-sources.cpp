@@ -43,9 +43,9 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 }
 
 // From the folder that it was read from, and only if it is still what was read.
-bool remove_found(const SourceNode& node, const EntryPlace& place, KorvanVfsPath* root,
-                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
-                  Error& reason) {
+bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
+                  KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
+                  std::optional<struct stat>& after, Error& reason) {
   // The mount point that it lies beyond stays, and tells why itself.
   if (!root && place.folder != AT_FDCWD &&
       (!root_mount || is_other_mount(place.folder, *root_mount))) {
@@ -58,7 +58,7 @@ bool remove_found(const SourceNode& node, const EntryPlace& place, KorvanVfsPath
   if (!held || fstat(held.get(), &status) != 0)
     return errno == ENOENT || fail_to_remove(node, errno, reason);
   if (SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
-      stamp_from(status) != node.stamp) {
+      stamp_from(status) != stamp) {
     g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
                         node.is_folder ? _("The folder has been replaced meanwhile")
                                        : _("The file may have changed since it was copied"));

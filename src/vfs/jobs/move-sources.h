@@ -26,7 +26,8 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 // one that has gone counts as removed. With `root`, goes down to it from there again, following no
 // link. Nothing on another mount than `root_mount`, the mount of the tree's root, is removed: a
 // mount point fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as does a
-// folder that is not empty. `after` tells how the file stood once removed.
-bool remove_found(const SourceNode& node, const EntryPlace& place, KorvanVfsPath* root,
-                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
-                  Error& reason);
+// folder that is not empty. `stamp` is how the file is to stand still, and `after` tells how it
+// stood once removed.
+bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
+                  KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
+                  std::optional<struct stat>& after, Error& reason);

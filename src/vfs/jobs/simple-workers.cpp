@@ -250,14 +250,15 @@ bool link_files(KorvanVfsJob* job, ListView<KorvanVfsPath> sources, ListView<Kor
 }
 
 bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** error) {
-  const auto doomed = collect_trees(job, paths, false, TreeWalk::AtMountPoints::stop, error);
-  if (!doomed)
-    return false;
-  // A record that appears later may be of an object on its way into the trash.
+  // A record that appears once the emptying has begun, even while the trash is still being read,
+  // may be of an object on its way into the trash.
   const bool empties_trash = std::ranges::any_of(paths, [](KorvanVfsPath* path) {
     return korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path);
   });
   const TrashRecords records = empties_trash ? _korvan_vfs_trash_list_records() : TrashRecords();
+  const auto doomed = collect_trees(job, paths, false, TreeWalk::AtMountPoints::stop, error);
+  if (!doomed)
+    return false;
   ThumbnailSweep thumbnails;
   return for_each_node(job, *doomed, _("Failed to remove \"%s\""),
                        [&](const WalkNode& node, int folder, GError** reason) {

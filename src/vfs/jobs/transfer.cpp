@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -285,6 +286,8 @@ private:
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, details, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
+    if (made && !folders)
+      made_root_ = made;
     // A folder that another program swapped for a link since it was read has been copied as that
     // link, which must not lead the copies of its contents out of the target.
     if (made && node.is_folder && !check_still_folder(node.path, error.out())) {
@@ -301,8 +304,9 @@ private:
       made_on_trial_.insert_or_assign(&node, object);
 
     if (node.linked)
-      copied_links_.try_emplace(node.identity,
-                                CopiedFile{made, node.stamp, object.identity, object.size});
+      copied_links_.try_emplace(
+          node.identity,
+          CopiedFile{made, made_root_, node.stamp, {}, object.identity, object.size});
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -387,11 +391,12 @@ private:
         SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
         stamp_from(status) != copied->second.stamp)
       return nullptr;
-    const OptionalText existing = _korvan_vfs_io_real_file(copied->second.path, nullptr);
+    const Descriptor existing = reach_folder_of(copied->second.root, copied->second.path);
     const EntryPlace place = FolderPair::target_place(folders_, target);
     if (!existing || place.name.empty())
       return nullptr;
-    if (linkat(AT_FDCWD, existing->c_str(), place.folder, place.name.c_str(), 0) != 0) {
+    if (linkat(existing.get(), korvan_vfs_path_get_name(copied->second.path), place.folder,
+               place.name.c_str(), 0) != 0) {
       if (errno == EEXIST)
         set_errno_error(error.out(), EEXIST);
       return nullptr;
@@ -400,6 +405,26 @@ private:
     details.made_identity = copied->second.identity;
     details.made_size = copied->second.size;
     return share(target);
+  }
+
+  // The folder that holds a copy that the job made, reached down from the root of its tree, since
+  // another program may since have put a link to a folder outside in place of a folder between.
+  static Descriptor reach_folder_of(KorvanVfsPath* root, KorvanVfsPath* copy) {
+    constexpr int reach_flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    // The root lies where the user sent it, which is reached as the user named it.
+    const bool is_root = root && korvan_vfs_path_equal(copy, root);
+    std::vector<const char*> names;
+    KorvanVfsPath* step = korvan_vfs_path_get_parent(copy);
+    for (; !is_root && step && !korvan_vfs_path_equal(step, root);
+         step = korvan_vfs_path_get_parent(step))
+      names.push_back(korvan_vfs_path_get_name(step));
+    if (!root || !step)
+      return Descriptor();
+    const OptionalText start = _korvan_vfs_io_real_file(step, nullptr);
+    Descriptor held(start ? ::open(start->c_str(), reach_flags | (is_root ? 0 : O_NOFOLLOW)) : -1);
+    for (auto name = names.rbegin(); held && name != names.rend(); ++name)
+      held = Descriptor(openat(held.get(), *name, reach_flags | O_NOFOLLOW));
+    return held;
   }
 
   bool replace(SourceNode& node, KorvanVfsPath* target, Error& error) {
@@ -483,7 +508,8 @@ private:
       if (!check_in_place(node, copy, target, reason.out()))
         return reason.propagate(error);
       std::optional<struct stat> after;
-      if (!remove_found(node, FolderPair::source_place(by_path ? nullptr : folders_, node.path),
+      if (!remove_found(node, expected_stamp(node),
+                        FolderPair::source_place(by_path ? nullptr : folders_, node.path),
                         by_path ? current_root_ : nullptr, root_mount_, after, reason))
         return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
       // Its other names now have a new change time, which is the job's own.
@@ -491,9 +517,20 @@ private:
       const FileStamp now = after ? stamp_from(*after) : FileStamp();
       if (copied != copied_links_.end() && now.size == copied->second.stamp.size &&
           now.modified == copied->second.stamp.modified)
-        copied->second.stamp = now;
+        copied->second.superseded.push_back(std::exchange(copied->second.stamp, now));
       return true;
     });
+  }
+
+  // As the source was read or, of a file of several names, as the job's own removal of another
+  // name has left it since: the copies that wait in a stand-in or the trash were all read before
+  // any of their sources went.
+  FileStamp expected_stamp(const SourceNode& node) const {
+    const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
+    if (copied != copied_links_.end() &&
+        std::ranges::find(copied->second.superseded, node.stamp) != copied->second.superseded.end())
+      return copied->second.stamp;
+    return node.stamp;
   }
 
   bool advance(guint64 bytes) {
@@ -510,6 +547,8 @@ private:
   guint64 total_size_ = 0;
   guint64 completed_size_ = 0;
   KorvanVfsPath* current_root_ = nullptr;
+  // What the job made of the tree that it copies now.
+  Ref<KorvanVfsPath> made_root_;
   // Of a move: the mount of the tree being moved, on which alone its sources are removed.
   std::optional<MountIdentity> root_mount_;
   // While copies go into a stand-in, which may yet be thrown away, their sources must stay.
@@ -521,7 +560,11 @@ private:
   // Of a move: the first copy of each file of several names, and the file as it was then.
   struct CopiedFile {
     Ref<KorvanVfsPath> path;
+    // Of the tree that the copy lies in, as it was made.
+    Ref<KorvanVfsPath> root;
     FileStamp stamp;
+    // How it stood before each of the job's own removals of its names.
+    std::vector<FileStamp> superseded;
     std::optional<FileIdentity> identity;
     off_t size;
   };

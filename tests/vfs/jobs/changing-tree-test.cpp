@@ -119,13 +119,16 @@ struct ListingJob {
   const char* name;
   std::function<Ref<KorvanVfsJob>()> launch;
   const char* folder;
+  // Of the calls that read a folder, those before the folder's own: the emptying of the trash
+  // first notes the records, three of them with the dots, and the end of the list.
+  int calls_before = 0;
 };
 
 TEST_F(ChangingTrees, AListingThatFailsMidwayIsAnErrorOfItsFolder) {
   const ListingJob jobs[] = {
       {"empty the trash",
        [] { return korvan_vfs_unlink_file(korvan_vfs_path_get_for_trash().get(), nullptr); },
-       "trash:///"},
+       "trash:///", 6},
       {"delete", [] { return korvan_vfs_unlink_file(path_of("tree").get(), nullptr); }, "tree"},
       {"copy",
        [] { return korvan_vfs_copy_file(path_of("tree").get(), path_of("copy").get(), nullptr); },
@@ -152,7 +155,7 @@ TEST_F(ChangingTrees, AListingThatFailsMidwayIsAnErrorOfItsFolder) {
     Transcript said;
     {
       // After three of the five entries, the dots among them.
-      const Fault fault({"readdir"}, 4, [] { return EIO; });
+      const Fault fault({"readdir"}, job.calls_before + 4, [] { return EIO; });
       said = finish(job.launch());
     }
     EXPECT_THAT(said.errors, ElementsAre("Failed to read folder contents of \"" + folder +

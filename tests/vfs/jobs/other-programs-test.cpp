@@ -179,6 +179,29 @@ void swap_for_link(const std::string& folder, const std::string& outside) {
   std::filesystem::create_symlink(outside, folder);
 }
 
+// A move to another disk links the second name of a file to the first one's copy. Just before,
+// another program puts a link to a folder outside in place of the folder that holds that copy,
+// which holds a file of the same name. Neither that file nor its folder gets a new name.
+TEST_F(OtherPrograms, ASecondNameIsLinkedOnlyToTheCopyThatTheJobMade) {
+  become_unprivileged();
+  const std::string source = join_path(other_file_system(), "tree");
+  make_tree(source, {{"a/first", "shared"}});
+  ASSERT_EQ(link(join_path(source, "a/first").c_str(), join_path(source, "second").c_str()), 0);
+  make_tree("outside", {{"a/first", "theirs"}});
+  {
+    const Fault swap("linkat", [] {
+      swap_for_link(in_home("tree/a"), in_home("outside/a"));
+      return 0;
+    });
+    finish(korvan_vfs_move_file(path_of(source).get(), path_of("tree").get(), nullptr), {no});
+  }
+  struct stat theirs {};
+  ASSERT_EQ(lstat(in_home("outside/a/first").c_str(), &theirs), 0);
+  EXPECT_EQ(theirs.st_nlink, 1U);
+  EXPECT_EQ(content_of("outside/a/first"), "theirs");
+  EXPECT_EQ(content_of("tree/second"), "shared");
+}
+
 std::string chain(int depth) {
   std::string names;
   for (int level = 0; level < depth; ++level)

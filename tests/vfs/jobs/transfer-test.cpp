@@ -337,6 +337,32 @@ TEST_F(Transfer, AMergingMoveKeepsWhatWasSkippedWithoutAFurtherQuestion) {
   EXPECT_EQ(tree_at("to"), (Tree{{"clash", "old"}, {"other", "new"}}));
 }
 
+// A folder from another disk holds two names of one file, and is moved whole into the trash, or
+// into a stand-in where it replaces a file of the target. The copies are all made before any source
+// goes, so the removal of the first name, which changes the file, does not hold back the second.
+TEST_F(Transfer, AMoveThatWaitsForTheWholeRemovesEveryNameOfAFile) {
+  become_unprivileged();
+  const std::string folder = join_path(other_file_system(), "folder");
+  for (const char* target : {"trash:///any", "folder"}) {
+    SCOPED_TRACE(target);
+    make_tree(folder, {{"a/first", "shared"}});
+    ASSERT_EQ(link(join_path(folder, "a/first").c_str(), join_path(folder, "second").c_str()), 0);
+    make_file("folder/second", "replaced");
+    const std::string made = target == std::string("folder")
+                                 ? in_home("folder")
+                                 : join_path(g_get_user_data_dir(), "Trash/files/folder");
+
+    EXPECT_TRUE(run_move(folder, target, {yes}).quiet());
+    EXPECT_FALSE(exists(folder));
+    struct stat first {};
+    struct stat second {};
+    ASSERT_EQ(lstat(join_path(made, "a/first").c_str(), &first), 0);
+    ASSERT_EQ(lstat(join_path(made, "second").c_str(), &second), 0);
+    EXPECT_EQ(first.st_ino, second.st_ino);
+    EXPECT_EQ(content_of(join_path(made, "second")), "shared");
+  }
+}
+
 TEST_F(Transfer, AFileReplacesAFolderOnlyIfThatIsEmpty) {
   make_tree("work", {{"file", "text"}, {"empty", "/"}, {"full/inner", "kept"}});
   EXPECT_TRUE(run_copy("work/file", "work/empty", {yes}).quiet());

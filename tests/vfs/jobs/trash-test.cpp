@@ -61,19 +61,24 @@ TEST_F(Trash, MakesAMissingRecordFolderAndEmptyingForgetsStaleRecords) {
 }
 
 // Another job trashes a file while the trash is emptied: it has written the record, and has yet to
-// move the file in. The record stays for the file.
+// move the file in. The record stays for the file, whether it came as the emptying read what the
+// trash holds or as it removed that.
 TEST_F(Trash, EmptyingKeepsARecordWrittenMeanwhile) {
-  make_file("folder/file");
-  trash("folder");
-  {
-    const Fault fault("unlinkat", [] {
-      std::ignore = _korvan_vfs_trash_new_info(path_of("late").get(), nullptr);
-      return 0;
-    });
+  for (const char* call : {"openat", "unlinkat"}) {
+    SCOPED_TRACE(call);
+    make_file("folder/file");
+    trash("folder");
+    {
+      const Fault fault(call, [] {
+        std::ignore = _korvan_vfs_trash_new_info(path_of("late").get(), nullptr);
+        return 0;
+      });
+      EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
+    }
+    ASSERT_EQ(rename(make_file("late").c_str(), in_trash("files/late").c_str()), 0);
+    EXPECT_EQ(original_of(info_of("trash:///0-late").get()), in_home("late"));
     EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
   }
-  ASSERT_EQ(rename(make_file("late").c_str(), in_trash("files/late").c_str()), 0);
-  EXPECT_EQ(original_of(info_of("trash:///0-late").get()), in_home("late"));
 }
 
 TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
