@@ -310,7 +310,7 @@ private:
 
   Ref<KorvanVfsPath> copy_tree(SourceNode& node, KorvanVfsPath* target, Owner owner, Error& error) {
     if (move_)
-      node.stamp = stamp_of(node.path);
+      node.stamp = std::make_unique<FileStamp>(stamp_of(node.path));
     CopyDetails details{.keep_all = move_, .seen_as_file = node.is_file};
     // What goes into a stand-in or the trash is renamed or removed by its path later.
     if (folders_ && !on_trial_)
@@ -331,7 +331,7 @@ private:
       return nullptr;
 
     if (node.linked)
-      copied_links_.try_emplace(*node.linked, made);
+      copied_links_.try_emplace(node.identity, made);
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -359,9 +359,12 @@ private:
       folders.emplace(node.path, made, made_folder, folders_);
     FolderPair* outer = std::exchange(folders_, folders ? &*folders : nullptr);
     held_levels_ += folders ? 1 : 0;
-    for (SourceNode& child : node.children)
+    for (SourceNode& child : node.children) {
+      // What goes into a stand-in or the trash is removed from its sources later.
+      const ReachedChild reached(node, child, on_trial_);
       transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
                inside);
+    }
     held_levels_ -= folders ? 1 : 0;
     folders_ = outer;
   }
@@ -371,14 +374,14 @@ private:
   Ref<KorvanVfsPath> link_to_copied_name(const SourceNode& node, KorvanVfsPath* target,
                                          Error& error) {
     // A new entry of the trash is named by the trash, with its record.
-    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(*node.linked)
+    const auto copied = node.linked && !is_trash_entry(target) ? copied_links_.find(node.identity)
                                                                : copied_links_.end();
     if (copied == copied_links_.end())
       return nullptr;
     // Another program may have saved the name anew since the job looked, which a link would lose.
     struct stat status {};
     if (!_korvan_vfs_io_look_at(node.path, &status, nullptr) ||
-        Identity{status.st_dev, status.st_ino} != *node.linked)
+        Identity{status.st_dev, status.st_ino} != node.identity)
       return nullptr;
     Ref<KorvanVfsPath> made = _korvan_vfs_io_hard_link(copied->second, target, error.out());
     if (!made && !error.matches(G_FILE_ERROR_EXIST))
@@ -451,7 +454,7 @@ private:
   void remove_source(const SourceNode& node) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
-      if (!check_unchanged(node.path, node.stamp, reason.out()))
+      if (!check_unchanged(node.path, node.stamp ? *node.stamp : FileStamp(), reason.out()))
         return reason
             .prefix(_("Failed to remove \"%s\""),
                     korvan_vfs_path_dup_display_name(node.path).c_str())
