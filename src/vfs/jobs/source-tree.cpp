@@ -62,8 +62,10 @@ ReachedChild::ReachedChild(const SourceNode& parent, SourceNode& child, bool kee
 }
 
 ReachedChild::~ReachedChild() {
-  if (made_)
-    child_.path = nullptr;
+  if (!made_)
+    return;
+  child_.path = nullptr;
+  child_.stamp.reset();
 }
 
 namespace {

@@ -70,7 +70,8 @@ struct SourceChildren::Found {
   std::vector<SourceNode> nodes;
 };
 
-// Gives a child of `parent` its path while this lasts, or for good with `keep`.
+// Gives a child of `parent` its path while this lasts, or for good with `keep`; without it, what
+// the job noted of the child while working on it goes as well.
 class ReachedChild {
 public:
   ReachedChild(const SourceNode& parent, SourceNode& child, bool keep);
