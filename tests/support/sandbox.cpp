@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -48,6 +50,11 @@ void remove_by_force(const std::string& path) {
       std::system((remove + " || { chmod -R u+rwx " + quoted + "; " + remove + "; }").c_str());
 }
 
+// The sandbox's "bin" comes first, so that its stand-ins take the place of outside programs.
+std::string search_path(std::string_view programs) {
+  return make_folder(in_sandbox("bin")) + ":" + std::string(programs) + ":/usr/bin:/bin";
+}
+
 // The sanitizers read their options before main(), so these are set for the process to come.
 void configure_sanitizers() {
   g_setenv("G_SLICE", "always-malloc", FALSE);
@@ -69,6 +76,12 @@ void configure_sanitizers() {
   }
 }
 
+// Whatever a test mounts is gone with its process, also when it fails before it can unmount.
+void keep_mounts_to_itself() {
+  if (geteuid() == 0 && unshare(CLONE_NEWNS) == 0)
+    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+}
+
 } // namespace
 
 int run_in_new_sandbox(const Strings& arguments) {
@@ -78,6 +91,7 @@ int run_in_new_sandbox(const Strings& arguments) {
   const pid_t child = fork();
   if (child == 0) {
     setpgid(0, 0);
+    keep_mounts_to_itself();
     g_setenv(sandbox_variable, sandbox.c_str(), TRUE);
     if (is_sanitized)
       configure_sanitizers();
@@ -110,7 +124,7 @@ bool enter_sandbox() {
   const std::pair<const char*, std::string> environment[] = {
       {"HOME", make_folder(in_home())},
       {"TMPDIR", make_folder(in_sandbox("tmp"))},
-      {"PATH", make_folder(in_sandbox("bin")) + ":" + in_build_tree("bin") + ":/usr/bin:/bin"},
+      {"PATH", search_path(in_build_tree("bin"))},
       {"XDG_CONFIG_HOME", in_home(".config")},
       {"XDG_CACHE_HOME", in_home(".cache")},
       {"XDG_DATA_HOME", in_home(".local/share")},
@@ -145,12 +159,14 @@ void become_unprivileged() {
   const gid_t group = nobody->pw_gid;
   const std::string sandbox = g_getenv(sandbox_variable);
 
-  // The build tree may lie where only root can go.
+  // The build tree may lie where only root can go, so the program runs from a copy, and its own
+  // desktop entries, which call it by its bare name, find that copy in PATH.
   fs::create_directories(in_sandbox("prefix"));
   for (const char* folder : {"bin", "share"})
     if (fs::exists(in_build_tree(folder)))
       fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder),
                fs::copy_options::recursive);
+  g_setenv("PATH", search_path(in_sandbox("prefix/bin")).c_str(), TRUE);
 
   for (const std::string& top : {sandbox, make_folder(shared_memory_twin(sandbox))}) {
     require(lchown(top.c_str(), user, group) == 0, "hand over", top);

@@ -139,11 +139,15 @@ bool confirm_new_folder(gpointer parent, KorvanVfsPath* folder, KorvanFile* file
 
 // Where the file goes back to. Null without an error means that the user has cancelled.
 Ref<KorvanVfsPath> prepare_restore(gpointer parent, KorvanFile* file, GError** error) {
-  const OptionalText original = korvan_file_get_original_path(file);
+  // The reason may name a record that has to be mended by hand.
+  Error reason;
+  const OptionalText original = _korvan_vfs_trash_get_metadata(
+      korvan_file_get_path(file), KORVAN_VFS_INFO_METADATA_TRASH_ORIGINAL_PATH, reason.out());
   if (!original) {
-    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
-                _("Failed to determine the original path for \"%s\""),
-                korvan_file_get_display_name(file));
+    reason
+        .prefix(_("Failed to determine the original path for \"%s\""),
+                korvan_file_get_display_name(file))
+        .propagate(error);
     return nullptr;
   }
 

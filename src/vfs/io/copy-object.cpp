@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -162,7 +163,7 @@ struct ObjectCopy {
 
     Descriptor output(openat(target_folder(), target_name(),
                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                             file_mode(input)));
+                             file_mode(input) & ~set_id_bits));
     if (!output)
       return fail_to_create();
     if (copy_content(input, output) && finish(input, std::move(output)))
@@ -202,7 +203,8 @@ struct ObjectCopy {
   }
 
   // A copy is the caller's, so a set-id bit stays only where the caller already was its owner.
-  // A move sets its bits once the owner is kept.
+  // A move sets its bits once the owner is kept. Either gets them once its content is written,
+  // since the first write of anyone but root clears them.
   mode_t file_mode(const Descriptor& input) const {
     const mode_t mode = unlocked_mode(status, owner_read_write, input);
     if (!(mode & set_id_bits))
@@ -216,73 +218,115 @@ struct ObjectCopy {
     if (status.st_blocks * block_unit < status.st_size)
       if (const std::optional<bool> copied = copy_data_only(input, output))
         return *copied;
-    return copy_range(input, output, 0, std::nullopt);
+    return copy_range(input, output, 0, std::nullopt).has_value();
   }
 
-  // Null if the file system cannot tell where the data lies.
+  // Null if the file system cannot tell where the data lies. Only what it reports as a hole is
+  // left one: a file under /sys claims a page, holds a line and has no blocks, and is all data up
+  // to what it claims, so that its copy ends where its reads do.
   std::optional<bool> copy_data_only(const Descriptor& input, const Descriptor& output) const {
     off_t end = 0;
     for (off_t data = 0; (data = lseek(input.get(), end, SEEK_DATA)) >= 0;) {
       const off_t hole = lseek(input.get(), data, SEEK_HOLE);
-      if (hole < 0)
+      if (hole < 0 || !seek_both(input, output, data))
         return fail_to_read();
-      if (!report(data - end) || !copy_range(input, output, data, hole))
+      if (!report(data - end))
         return false;
+      const Reached reached = copy_range(input, output, data, hole);
+      if (!reached || *reached < hole)
+        return reached.has_value();
       end = hole;
     }
     if (errno != ENXIO)
       return end == 0 && errno == EINVAL ? std::nullopt : std::optional(fail_to_read());
+    return copy_last_hole(input, output, end);
+  }
+
+  // The file ends in a hole if its last byte can be read, and is a nul: otherwise it has
+  // changed, or claims more than it holds, and the rest is read as it comes.
+  bool copy_last_hole(const Descriptor& input, const Descriptor& output, off_t end) const {
     const off_t size = lseek(input.get(), 0, SEEK_END);
     if (size < 0)
       return fail_to_read();
-    return report(guint64(std::max<off_t>(size - end, 0))) &&
-           (ftruncate(output.get(), size) == 0 || fail_to_write());
+    if (size <= end)
+      return true;
+    char last = 0;
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(input.get(), &last, 1, size - 1));
+    if (count < 0)
+      return fail_to_read();
+    if (count == 1 && last == '\0')
+      return report(guint64(size - end)) && (ftruncate(output.get(), size) == 0 || fail_to_write());
+    return (seek_both(input, output, end) || fail_to_read()) &&
+           copy_range(input, output, end, std::nullopt).has_value();
   }
 
-  // From `from` to `to`, or to the end. The kernel copies what it can. Reading on from there
-  // covers the file systems where it cannot, files that grow or misstate their size, and tells a
-  // read error from a write error. Looking for holes has moved the input's offset, so a range
-  // starts with a seek, at its start of the file too.
-  bool copy_range(const Descriptor& input, const Descriptor& output, off_t from,
-                  std::optional<off_t> to) const {
-    if (to && (lseek(input.get(), from, SEEK_SET) < 0 || lseek(output.get(), from, SEEK_SET) < 0))
-      return fail_to_read();
-    off_t left = to.value_or(status.st_size) - from;
-    while (left > 0) {
+  // Looking for holes moves the input's offset.
+  static bool seek_both(const Descriptor& input, const Descriptor& output, off_t at) {
+    return lseek(input.get(), at, SEEK_SET) >= 0 && lseek(output.get(), at, SEEK_SET) >= 0;
+  }
+
+  // Where a copy of a range ended, or null if it failed.
+  using Reached = std::optional<off_t>;
+
+  // From `from`, at which both offsets stand, to `to`, or to the end. The kernel copies what it
+  // can. Reading on from there covers the file systems where it cannot, files that grow or
+  // misstate their size, and tells a read error from a write error.
+  Reached copy_range(const Descriptor& input, const Descriptor& output, off_t from,
+                     std::optional<off_t> to) const {
+    off_t at = from;
+    for (off_t left = to.value_or(status.st_size) - from; left > 0;) {
       const ssize_t count = copy_file_range(input.get(), nullptr, output.get(), nullptr,
                                             std::min(left, kernel_chunk), 0);
       if (count <= 0)
         break;
       if (!report(count))
-        return false;
+        return std::nullopt;
+      at += count;
       left -= count;
     }
-    return copy_through_buffer(input, output, to ? left : std::numeric_limits<off_t>::max());
+    return copy_through_buffer(input, output, at, to ? *to : std::numeric_limits<off_t>::max());
   }
 
-  bool copy_through_buffer(const Descriptor& input, const Descriptor& output, off_t left) const {
+  Reached copy_through_buffer(const Descriptor& input, const Descriptor& output, off_t at,
+                              off_t to) const {
     std::array<char, buffer_size> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    while (left > 0) {
-      const size_t wanted = size_t(std::min<off_t>(left, buffer.size()));
+    while (at < to) {
+      const size_t wanted = size_t(std::min<off_t>(to - at, buffer.size()));
       const ssize_t count = TEMP_FAILURE_RETRY(read(input.get(), buffer.data(), wanted));
-      if (count <= 0)
-        return count == 0 || fail_to_read();
-      if (!write_all(output.get(), {buffer.data(), size_t(count)}))
-        return fail_to_write();
+      if (count == 0)
+        return at;
+      if (count < 0) {
+        fail_to_read();
+        return std::nullopt;
+      }
+      if (!write_all(output.get(), {buffer.data(), size_t(count)})) {
+        fail_to_write();
+        return std::nullopt;
+      }
       if (!report(count))
-        return false;
-      left -= count;
+        return std::nullopt;
+      at += count;
     }
-    return true;
+    return at;
   }
 
   // Not every file system lets times be set, which is no reason to refuse the content.
   bool finish(const Descriptor& input, Descriptor output) const {
+    const mode_t mode = file_mode(input);
     if (details.keep_all)
-      keep_all(status, input.get(), output.get(), file_mode(input));
+      keep_all(status, input.get(), output.get(), mode);
+    else if (mode & set_id_bits)
+      add_set_id_bits(output, mode);
     const std::array times = {timespec{status.st_atime, 0}, timespec{status.st_mtime, 0}};
     futimens(output.get(), times.data());
     return output.close() || fail_to_write();
+  }
+
+  // To the mode it was made with, and so with the caller's umask.
+  static void add_set_id_bits(const Descriptor& output, mode_t mode) {
+    struct stat made {};
+    if (fstat(output.get(), &made) == 0)
+      fchmod(output.get(), (made.st_mode & ALLPERMS) | (mode & set_id_bits));
   }
 
   bool report(guint64 bytes) const { return progress(bytes) || set_errno_error(error, EINTR); }

@@ -4,6 +4,8 @@
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-trash.h"
 
+#include <set>
+
 // Whether the path is a child of the trash root. As a target, any such path means "a new entry".
 bool is_trash_entry(KorvanVfsPath* path);
 
@@ -19,8 +21,13 @@ bool _korvan_vfs_trash_read_info(KorvanVfsPath* path, std::string* original_path
 bool _korvan_vfs_trash_remove_info(const TrashLocation& location);
 // For a path whose object has gone: the record of an entry goes too.
 void _korvan_vfs_trash_forget_entry(KorvanVfsPath* path);
-// Removes the records whose objects have gone, as emptying the trash does.
-bool _korvan_vfs_trash_forget_stale_records(GError** error);
+// The records that are there now, by name and inode.
+using TrashRecords = std::set<std::pair<std::string, ino_t>>;
+TrashRecords _korvan_vfs_trash_list_records();
+// Removes the records whose objects have gone, as emptying the trash does, but only those that are
+// still the ones listed before it removed anything: a trashing writes its record before it moves
+// the object in.
+bool _korvan_vfs_trash_forget_stale_records(const TrashRecords& written_before, GError** error);
 
 // A file or an empty folder. An entry's record goes only once its object has.
 bool _korvan_vfs_trash_delete(KorvanVfsPath* path, GError** error);

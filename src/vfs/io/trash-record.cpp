@@ -73,9 +73,29 @@ OptionalText read_value(GKeyFile* record, const char* key, GError** error) {
   return take_optional_text(g_key_file_get_value(record, record_group, key, error));
 }
 
+// A relative path is taken within the top folder, so it must neither climb out of it nor name the
+// folder itself, which a restore would offer to replace. Nor may an absolute one name the root.
+bool names_a_place_below(std::string_view path) {
+  int depth = 0;
+  for (const std::string_view name : split(path, '/')) {
+    if (name.empty() || name == ".")
+      continue;
+    depth += name == ".." ? -1 : 1;
+    if (depth < 0)
+      return false;
+  }
+  return depth > 0;
+}
+
 OptionalText read_original_path(GKeyFile* record, const TrashLocation& location, GError** error) {
   const OptionalText escaped = read_value(record, "Path", error);
   OptionalText path = _korvan_vfs_uri_unescape(c_str(escaped), -1, "/", error);
+  if (path && !names_a_place_below(*path)) {
+    g_set_error(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
+                _("The trash record \"%s\" does not give a valid original path"),
+                display_file_name(record_file(location)).c_str());
+    return std::nullopt;
+  }
   if (path && !path->starts_with('/'))
     path = join_path(_korvan_vfs_trash_get_top_dir(location.trash_id, nullptr).value_or(""), *path);
   if (path && !location.relative_path.empty())
@@ -140,7 +160,15 @@ bool _korvan_vfs_trash_remove_info(const TrashLocation& location) {
   return unlink(record_file(location).c_str()) == 0 || errno == ENOENT;
 }
 
-bool _korvan_vfs_trash_forget_stale_records(GError** error) {
+TrashRecords _korvan_vfs_trash_list_records() {
+  TrashRecords listed;
+  const Owned<DIR> records = own(opendir(info_dir(home_trash_id).c_str()));
+  while (const dirent* record = records ? next_entry(records.get()) : nullptr)
+    listed.emplace(record->d_name, record->d_ino);
+  return listed;
+}
+
+bool _korvan_vfs_trash_forget_stale_records(const TrashRecords& written_before, GError** error) {
   const std::string folder = info_dir(home_trash_id);
   const Owned<DIR> records = own(opendir(folder.c_str()));
   if (!records)
@@ -149,7 +177,7 @@ bool _korvan_vfs_trash_forget_stale_records(GError** error) {
   bool forgotten = true;
   while (const dirent* record = next_entry(records.get())) {
     const std::string_view name = record->d_name;
-    if (!name.ends_with(record_suffix))
+    if (!name.ends_with(record_suffix) || !written_before.contains({record->d_name, record->d_ino}))
       continue;
     const std::string object = join_path(_korvan_vfs_trash_files_dir(),
                                          name.substr(0, name.size() - record_suffix.size()));

@@ -75,6 +75,31 @@ std::optional<std::vector<std::string>> names_below(KorvanVfsPath* root, KorvanV
   return path ? std::optional(std::move(names)) : std::nullopt;
 }
 
+// Sets a removal's error from the reason that `set_reason` gives. Always false.
+bool set_removal_error(GError** error, KorvanVfsPath* path, bool (*set_reason)(GError**)) {
+  Error reason;
+  set_reason(reason.out());
+  return reason.prefix(_("Failed to remove \"%s\""), korvan_vfs_path_dup_display_name(path).c_str())
+      .propagate(error);
+}
+
+bool set_beyond_mount_reason(GError** error) {
+  // The code of a folder that stays since it is not empty: the mount point that the path lies
+  // beyond stays, and tells why itself.
+  g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_EXIST, _("It lies beyond a mount point"));
+  return false;
+}
+
+bool set_beyond_mount_error(GError** error, KorvanVfsPath* path) {
+  return set_removal_error(error, path, set_beyond_mount_reason);
+}
+
+bool is_mount_point_at(int folder, const char* name) {
+  const auto mount = mount_of(folder);
+  const Descriptor entry = reach(folder, name, false);
+  return mount && entry && is_other_mount(entry.get(), *mount);
+}
+
 bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
   // GLib has no code for this one, and the callers must tell it from a busy or a failing disk.
   const GFileError reason = code == ENOTEMPTY ? G_FILE_ERROR_EXIST : g_file_error_from_errno(code);
@@ -139,6 +164,7 @@ std::optional<DirectoryFd::Listing> DirectoryFd::entries() const {
 }
 
 std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
+                                          AtMountPoints at_mount_points,
                                           const std::atomic<bool>* cancelled, GError** error) {
   const OptionalText file = file_of(root, error);
   if (!file)
@@ -161,6 +187,13 @@ std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
   }
   walk.root_.is_folder = true;
   walk.root_.identity = folder.identity();
+  if (at_mount_points == AtMountPoints::stop) {
+    walk.root_mount_ = mount_of(folder.get());
+    if (!walk.root_mount_) {
+      _korvan_vfs_io_set_listing_error(error, errno, root);
+      return std::nullopt;
+    }
+  }
   return walk.read_folder(walk.root_folder_, root, folder, error) ? std::optional(std::move(walk))
                                                                   : std::nullopt;
 }
@@ -187,13 +220,19 @@ bool TreeWalk::read_folder(Folder& found, KorvanVfsPath* path, const DirectoryFd
       child.folder = std::make_unique<Folder>();
     if (subfolder) {
       child.folder->identity = subfolder.identity();
-      if (!read_folder(*child.folder, child_path(path, entry.name).get(), subfolder, error))
+      child.folder->is_mount_point = is_beyond_mount(subfolder.get());
+      if (!child.folder->is_mount_point &&
+          !read_folder(*child.folder, child_path(path, entry.name).get(), subfolder, error))
         return false;
     } else if (!may_be_passed_over(code) && !is_no_folder(code)) {
       return _korvan_vfs_io_set_listing_error(error, code, child_path(path, entry.name).get());
     }
   }
   return true;
+}
+
+bool TreeWalk::is_beyond_mount(int folder) const {
+  return root_mount_ && is_other_mount(folder, *root_mount_);
 }
 
 bool TreeWalk::visit(const Visit& visit) const {
@@ -214,18 +253,24 @@ bool TreeWalk::visit(const Visit& visit) const {
 bool TreeWalk::visit_node(const WalkNode& node, const Folder* found, const Descriptor& parent,
                           bool is_root, const Visit& visit) const {
   Error unreached;
-  if (node.identity && found && !found->children.empty()) {
+  if (node.is_mount_point) {
+    set_mount_point_error(unreached.out());
+  } else if (node.identity && found && !found->children.empty()) {
     const Descriptor folder = reach(parent.get(), node.name.c_str(), is_root && follow_root_);
     const int code = errno;
     // One that has gone is left to the visit, which finds it gone as well.
     if (!folder && code != ENOENT)
       set_errno_error(unreached.out(), code);
-    else if (folder && is_folder_found(folder.get(), *node.identity, unreached.out()))
+    // A folder mounted on itself is found the same, but shows another mount.
+    else if (folder && is_folder_found(folder.get(), *node.identity, unreached.out()) &&
+             (!is_beyond_mount(folder.get()) || set_mount_point_error(unreached.out())))
       for (const Child& child : found->children) {
         const Folder* subfolder = child.folder.get();
-        const WalkNode child_node{child_path(node.path, child.name), child.name,
-                                  subfolder != nullptr,
-                                  subfolder ? subfolder->identity : std::nullopt};
+        const WalkNode child_node{.path = child_path(node.path, child.name),
+                                  .name = child.name,
+                                  .is_folder = subfolder != nullptr,
+                                  .is_mount_point = subfolder && subfolder->is_mount_point,
+                                  .identity = subfolder ? subfolder->identity : std::nullopt};
         if (!visit_node(child_node, subfolder, folder, false, visit))
           return false;
       }
@@ -259,8 +304,11 @@ bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool
     return false;
 
   Descriptor folder(open(root_file->c_str(), O_PATH | walk_flags | O_NOFOLLOW));
+  const auto root_mount = folder ? mount_of(folder.get()) : std::nullopt;
   for (size_t level = 0; folder && level + 1 < names->size(); ++level)
     folder = reach(folder.get(), names->at(level).c_str(), false);
+  if (folder && (!root_mount || is_other_mount(folder.get(), *root_mount)))
+    return set_beyond_mount_error(error, path);
   const char* name = names->back().c_str();
   const bool removed =
       folder && (unlinkat(folder.get(), name, 0) == 0 ||
@@ -268,11 +316,15 @@ bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool
   const int code = errno;
   if (removed)
     _korvan_vfs_io_report_removed(path);
-  return removed || (code == ENOENT && missing_is_gone) || set_removal_error(error, code, path);
+  if (removed || (code == ENOENT && missing_is_gone))
+    return true;
+  return folder && code == EBUSY && is_mount_point_at(folder.get(), name)
+             ? set_removal_error(error, path, set_mount_point_error)
+             : set_removal_error(error, code, path);
 }
 
 void _korvan_vfs_io_remove_tree(KorvanVfsPath* root) {
-  const auto tree = TreeWalk::collect(root, false, nullptr, nullptr);
+  const auto tree = TreeWalk::collect(root, false, TreeWalk::AtMountPoints::stop, nullptr, nullptr);
   if (!tree) {
     _korvan_vfs_io_remove(root, KORVAN_VFS_IO_FLAGS_NONE, nullptr);
     return;

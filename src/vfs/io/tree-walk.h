@@ -9,6 +9,7 @@
 #include "base/files.h"
 #include "base/owned.h"
 #include "vfs/io/file-identity.h"
+#include "vfs/io/mount-points.h"
 #include "vfs/paths/korvan-vfs-path.h"
 
 #include <dirent.h>
@@ -82,6 +83,8 @@ struct WalkNode {
   // Within its folder; a trash entry's path bears its trash's number as well.
   std::string name;
   bool is_folder = false;
+  // Of a walk that stops at mount points: its entries were not read.
+  bool is_mount_point = false;
   // Of a folder whose entries were read: one found in its place later is not it.
   std::optional<FileIdentity> identity = {};
 };
@@ -89,14 +92,21 @@ struct WalkNode {
 class TreeWalk {
 public:
   // Told each node after all of its descendants, with the descriptor of the folder that holds it.
-  // `unreached` is set for a folder that was no longer the one found, so its contents were not
-  // visited and it must be left alone. False stops the walk.
+  // `unreached` is set for a folder that was no longer the one found, or that the walk stops at as
+  // a mount point, so its contents were not visited and it must be left alone. False stops the
+  // walk.
   using Visit = std::function<bool(const WalkNode& node, int folder, const Error& unreached)>;
+
+  // Whether the walk goes on into a folder that lies on another mount than the root. What is
+  // removed must stop there: the user chose that tree, not the other place that a mount shows
+  // within it.
+  enum class AtMountPoints { go_on, stop };
 
   // Nothing is followed below the root. A root that is missing or no folder stands alone; a
   // subfolder that has gone or may not be read counts as empty. Any other failure, a listing that
   // fails midway among them, fails the whole, naming the folder.
   static std::optional<TreeWalk> collect(KorvanVfsPath* root, bool follow_root,
+                                         AtMountPoints at_mount_points,
                                          const std::atomic<bool>* cancelled, GError** error);
 
   // Of all nodes, the root among them.
@@ -119,6 +129,8 @@ private:
   struct Folder {
     // Of one whose entries were read.
     std::optional<FileIdentity> identity;
+    // Of a walk that stops at mount points: its entries were not read.
+    bool is_mount_point = false;
     NameStore names;
     std::vector<Child> children;
   };
@@ -126,6 +138,7 @@ private:
   TreeWalk() = default;
 
   bool read_folder(Folder& found, KorvanVfsPath* path, const DirectoryFd& folder, GError** error);
+  bool is_beyond_mount(int folder) const;
   bool visit_node(const WalkNode& node, const Folder* found, const Descriptor& parent, bool is_root,
                   const Visit& visit) const;
 
@@ -134,6 +147,8 @@ private:
   std::string parent_file_;
   bool follow_root_ = false;
   const std::atomic<bool>* cancelled_ = nullptr;
+  // Of a walk that stops at mount points.
+  std::optional<MountIdentity> root_mount_;
   size_t size_ = 1;
 };
 
@@ -148,9 +163,12 @@ bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_
 
 // Removes the object at `path`, which lies in the tree at `root`, going down to it from the root
 // through descriptors. A folder that is not empty fails with G_FILE_ERROR_EXIST; messages are those
-// of _korvan_vfs_io_remove().
+// of _korvan_vfs_io_remove(). Nothing on another mount than the root's is removed: a mount point
+// fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as what a folder that
+// stays holds.
 bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool missing_is_gone,
                                   GError** error);
 
-// Removes a whole tree, which is never followed out of. Whatever cannot be removed stays.
+// Removes a whole tree, which is never followed out of, nor into a mount point. Whatever cannot be
+// removed stays.
 void _korvan_vfs_io_remove_tree(KorvanVfsPath* root);

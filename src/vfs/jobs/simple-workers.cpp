@@ -38,14 +38,17 @@ bool for_each_path(KorvanVfsJob* job, ListView<KorvanVfsPath> paths,
 // Each tree comes before those of the roots before it, and in each, every node comes after all of
 // its descendants.
 std::optional<std::vector<TreeWalk>> collect_trees(KorvanVfsJob* job, ListView<KorvanVfsPath> roots,
-                                                   bool follow_roots, GError** error) {
+                                                   bool follow_roots,
+                                                   TreeWalk::AtMountPoints at_mount_points,
+                                                   GError** error) {
   _korvan_vfs_job_info_message(job, _("Preparing..."));
   std::vector<TreeWalk> trees;
   size_t total = 0;
   for (KorvanVfsPath* root : roots) {
     if (korvan_vfs_job_cancelled(job))
       break;
-    auto tree = TreeWalk::collect(root, follow_roots, &job->state->cancelled, error);
+    auto tree =
+        TreeWalk::collect(root, follow_roots, at_mount_points, &job->state->cancelled, error);
     if (!tree)
       return std::nullopt;
     total += tree->size();
@@ -159,7 +162,8 @@ bool change_attributes(KorvanVfsJob* job, KorvanVfsPath* root, bool recursive,
     return errno == ENOENT || fail(reason, failure_format, node.path);
   };
   if (recursive) {
-    const auto trees = collect_trees(job, RefList<KorvanVfsPath>{root}, true, error);
+    const auto trees = collect_trees(job, RefList<KorvanVfsPath>{root}, true,
+                                     TreeWalk::AtMountPoints::go_on, error);
     return trees && for_each_node(job, *trees, failure_format, change_node);
   }
 
@@ -246,9 +250,14 @@ bool link_files(KorvanVfsJob* job, ListView<KorvanVfsPath> sources, ListView<Kor
 }
 
 bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** error) {
-  const auto doomed = collect_trees(job, paths, false, error);
+  const auto doomed = collect_trees(job, paths, false, TreeWalk::AtMountPoints::stop, error);
   if (!doomed)
     return false;
+  // A record that appears later may be of an object on its way into the trash.
+  const bool empties_trash = std::ranges::any_of(paths, [](KorvanVfsPath* path) {
+    return korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path);
+  });
+  const TrashRecords records = empties_trash ? _korvan_vfs_trash_list_records() : TrashRecords();
   ThumbnailSweep thumbnails;
   return for_each_node(job, *doomed, _("Failed to remove \"%s\""),
                        [&](const WalkNode& node, int folder, GError** reason) {
@@ -256,7 +265,7 @@ bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** err
                            return remove_node(node, folder, thumbnails, reason);
                          // Emptying the trash also forgets the records whose objects have gone.
                          return !korvan_vfs_path_is_trash(node.path) ||
-                                _korvan_vfs_trash_forget_stale_records(reason);
+                                _korvan_vfs_trash_forget_stale_records(records, reason);
                        });
 }
 

@@ -5,6 +5,7 @@
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-listing.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
+#include "vfs/io/mount-points.h"
 #include "vfs/io/stand-in.h"
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/made-names.h"
@@ -127,6 +128,15 @@ private:
     if (owner_of(pair.target) == Owner::job_through_link) {
       refuse_made(pair.source, pair.target, Owner::job_through_link, refusal);
       _korvan_vfs_job_ask_skip(job_, refusal.message());
+      return true;
+    }
+    // On one disk the mount would go into the trash with its folder, and from another one it would
+    // be emptied.
+    if (is_trash_entry(pair.target) && !check_holds_no_mount_point(pair.source, refusal.out())) {
+      refusal.prefix(_("Failed to move \"%s\" to \"%s\""),
+                     _korvan_vfs_io_display_location(pair.source).c_str(),
+                     _korvan_vfs_io_display_location(pair.target).c_str());
+      _korvan_vfs_job_error(job_, refusal);
       return true;
     }
     if (Ref<KorvanVfsPath> made = _korvan_vfs_io_move(pair.source, pair.target, nullptr)) {

@@ -1,8 +1,10 @@
 #include "widgets/kit/pointer.h"
 
+#include "base/signal.h"
 #include "widgets/vyo-compat.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 bool shift_is_held() {
@@ -31,12 +33,6 @@ DragSourceBlock::~DragSourceBlock() {
 
 namespace {
 
-// Few: the lists of the open windows and dialogs.
-std::vector<GObject*>& guarded_views() {
-  static auto& views = *new std::vector<GObject*>;
-  return views;
-}
-
 // The toolkit has no call that ends a band, but its handler of a release does, and nothing else
 // sees this one.
 void end_rubber_band(GtkTreeView* view) {
@@ -59,14 +55,78 @@ void end_rubber_band(GtkTreeView* view) {
   tree_view_class->button_release_event(GTK_WIDGET(view), &button);
 }
 
+// Ends a view's band before the toolkit frees rows that the band holds: before a row goes from
+// the model, and when the view leaves the screen. A destroyed view lets go of its rows before it
+// stops its band, and by then it has also left the window whose grabs hold the band's.
+//
+// A band that ends announces its selection. Under a deletion the view still has the row that the
+// model has dropped, so whoever read the selection then would find every row after it one off;
+// the announcement waits until the view has let go of the row too.
+class BandGuard {
+public:
+  explicit BandGuard(GtkTreeView* view) : view_(view) {
+    // First of all who hear the selection, so that it can keep the others from hearing too soon.
+    on_selection_ = connect_signal(gtk_tree_view_get_selection(view), "changed", [this] {
+      if (holding_back_) {
+        owes_announcement_ = true;
+        g_signal_stop_emission_by_name(gtk_tree_view_get_selection(view_), "changed");
+      }
+    });
+    on_unrealize_ = connect_signal(view, "unrealize", [this] { end_band(); });
+    on_model_ = connect_signal(view, "notify::model", [this] { follow_model(); });
+    follow_model();
+  }
+
+  GtkTreeView* view() const { return view_; }
+
+  void end_band_before_deletion(gpointer model) {
+    if (gtk_tree_view_get_model(view_) != model)
+      return;
+    holding_back_ = true;
+    end_band();
+    holding_back_ = false;
+  }
+
+private:
+  void end_band() const {
+    if (gtk_tree_view_is_rubber_banding_active(view_))
+      end_rubber_band(view_);
+  }
+
+  void follow_model() {
+    GtkTreeModel* model = gtk_tree_view_get_model(view_);
+    after_deletion_ = model ? connect_signal(
+                                  model, "row-deleted", [this] { announce_late(); },
+                                  RunOrder::after_class_handler)
+                            : Connection();
+  }
+
+  void announce_late() {
+    if (std::exchange(owes_announcement_, false))
+      g_signal_emit_by_name(gtk_tree_view_get_selection(view_), "changed");
+  }
+
+  GtkTreeView* view_;
+  bool holding_back_ = false;
+  bool owes_announcement_ = false;
+  Connection on_selection_;
+  Connection on_unrealize_;
+  Connection on_model_;
+  Connection after_deletion_;
+};
+
+// Few: the lists of the open windows and dialogs.
+std::vector<std::unique_ptr<BandGuard>>& guards() {
+  static auto& all = *new std::vector<std::unique_ptr<BandGuard>>;
+  return all;
+}
+
 // An emission hook runs before the handlers, the view's own among them, while the band's rows are
 // still there.
 gboolean end_bands_over_model(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
   const gpointer model = g_value_get_object(&values[0]);
-  for (GObject* object : guarded_views())
-    if (GtkTreeView* view = GTK_TREE_VIEW(object);
-        gtk_tree_view_get_model(view) == model && gtk_tree_view_is_rubber_banding_active(view))
-      end_rubber_band(view);
+  for (const auto& guard : guards())
+    guard->end_band_before_deletion(model);
   return true;
 }
 
@@ -76,7 +136,12 @@ void end_rubber_band_before_rows_go(GtkTreeView* view) {
   [[maybe_unused]] static const gulong hook =
       g_signal_add_emission_hook(g_signal_lookup("row-deleted", GTK_TYPE_TREE_MODEL), 0,
                                  end_bands_over_model, nullptr, nullptr);
-  guarded_views().push_back(G_OBJECT(view));
+  guards().push_back(std::make_unique<BandGuard>(view));
   g_object_weak_ref(
-      G_OBJECT(view), [](gpointer, GObject* gone) { std::erase(guarded_views(), gone); }, nullptr);
+      G_OBJECT(view),
+      [](gpointer, GObject* gone) {
+        std::erase_if(guards(),
+                      [gone](const auto& guard) { return G_OBJECT(guard->view()) == gone; });
+      },
+      nullptr);
 }

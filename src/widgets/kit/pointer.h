@@ -25,6 +25,8 @@ private:
   gpointer site_;
 };
 
-// Ends a tree view's rubber band before a row of its model goes, since the toolkit's band keeps
-// bare pointers to rows that the deletion may free. For as long as the view lives.
+// Ends a tree view's rubber band before a row of its model goes and when the view leaves the
+// screen, since the toolkit's band keeps bare pointers to rows that either may free. For as long as
+// the view lives; called before anything else hears the view's selection, which a band that ends
+// under a deletion announces only once the row is gone.
 void end_rubber_band_before_rows_go(GtkTreeView* view);

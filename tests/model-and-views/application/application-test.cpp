@@ -73,6 +73,21 @@ TEST_F(Application, RestoringIsAllOrNothingWhenAFolderIsMissing) {
   EXPECT_TRUE(exists("one") && exists("gone/deep/two"));
 }
 
+TEST_F(Application, ABrokenTrashRecordRestoresNothingAndNamesTheRecord) {
+  const std::string record = join_path(g_get_user_data_dir(), "Trash/info/entry.trashinfo");
+  make_file(join_path(g_get_user_data_dir(), "Trash/files/entry"), "text");
+  for (const char* path : {"../x", ""}) {
+    make_file(record, format_text("[Trash Info]\nPath=%s\n", path));
+    const DialogAnswer answer(GTK_RESPONSE_CLOSE);
+    korvan_application_restore_files(application(), nullptr, files_at({"trash:///0-entry"}));
+    finish_operations();
+    EXPECT_THAT(answer.texts(), HasSubstr("The trash record \"" + record + "\""));
+    EXPECT_THAT(answer.texts(), Not(HasSubstr("replace")));
+    EXPECT_THAT(names_in_trash(), ElementsAre("entry"));
+    EXPECT_FALSE(exists(in_sandbox("x")));
+  }
+}
+
 TEST_F(Application, WhatLeavesTheTrashGetsItsOldNameBack) {
   trash({make_file("report", "first")});
   trash({make_file("report", "second")});

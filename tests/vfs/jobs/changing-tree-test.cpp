@@ -41,46 +41,48 @@ struct TreeJob {
   bool needs_root = false;
 };
 
-TEST_F(ChangingTrees, ASwappedFolderLeadsNoJobOutOfTheTree) {
-  const TreeJob jobs[] = {
-      {"delete",
-       {"remove", "unlink", "rmdir", "unlinkat"},
-       [](KorvanVfsPath* tree) { return korvan_vfs_unlink_file(tree, nullptr); }},
-      {"change mode",
-       {"fchmodat"},
-       [](KorvanVfsPath* tree) {
-         const auto all = KorvanVfsFileMode(0777);
-         return korvan_vfs_change_mode(tree, all, KorvanVfsFileMode(0700), all,
-                                       KorvanVfsFileMode(0666), true, nullptr);
-       }},
-      {"change owner",
-       {"fchownat"},
-       [](KorvanVfsPath* tree) { return korvan_vfs_change_owner(tree, 1234, true, nullptr); },
-       true},
-      {"move to another file system",
-       {"remove", "unlink", "rmdir", "unlinkat"},
-       [](KorvanVfsPath* tree) {
-         const Ref<KorvanVfsPath> target =
-             korvan_vfs_path_new(join_path(other_file_system(), "tree").c_str(), nullptr);
-         return korvan_vfs_move_file(tree, target, nullptr);
-       }},
-  };
-  for (const TreeJob& job : jobs) {
-    if (job.needs_root && geteuid() != 0)
-      continue;
-    SCOPED_TRACE(job.name);
-    for (const char* folder : {"tree", "outside", "moved away"})
-      remove_tree(folder);
-    make_tree("tree", {{"a", "one"}, {"sub/file", "mine"}, {"sub/deeper/file", "mine too"}});
-    make_tree("outside", {{"file", "theirs"}, {"deeper/file", "theirs too"}});
-    const auto outside = state_of("outside");
+const TreeJob tree_jobs[] = {
+    {"Delete",
+     {"remove", "unlink", "rmdir", "unlinkat"},
+     [](KorvanVfsPath* tree) { return korvan_vfs_unlink_file(tree, nullptr); }},
+    {"ChangeMode",
+     {"fchmodat"},
+     [](KorvanVfsPath* tree) {
+       const auto all = KorvanVfsFileMode(0777);
+       return korvan_vfs_change_mode(tree, all, KorvanVfsFileMode(0700), all,
+                                     KorvanVfsFileMode(0666), true, nullptr);
+     }},
+    {"ChangeOwner",
+     {"fchownat"},
+     [](KorvanVfsPath* tree) { return korvan_vfs_change_owner(tree, 1234, true, nullptr); },
+     true},
+    {"MoveToAnotherFileSystem",
+     {"remove", "unlink", "rmdir", "unlinkat"},
+     [](KorvanVfsPath* tree) {
+       const Ref<KorvanVfsPath> target =
+           korvan_vfs_path_new(join_path(other_file_system(), "tree").c_str(), nullptr);
+       return korvan_vfs_move_file(tree, target, nullptr);
+     }},
+};
 
-    const Fault fault(job.calls, 1, [] { return swap_for_link("tree/sub", "outside"); });
-    // Skips what fails, and replaces nothing.
-    finish(job.launch(path_of("tree").get()), {no});
-    EXPECT_EQ(state_of("outside"), outside);
-  }
+class ASwappedFolder : public VfsTest, public testing::WithParamInterface<TreeJob> {};
+
+TEST_P(ASwappedFolder, LeadsNoJobOutOfTheTree) {
+  const TreeJob& job = GetParam();
+  if (job.needs_root && geteuid() != 0)
+    GTEST_SKIP() << "only root can give files away";
+  make_tree("tree", {{"a", "one"}, {"sub/file", "mine"}, {"sub/deeper/file", "mine too"}});
+  make_tree("outside", {{"file", "theirs"}, {"deeper/file", "theirs too"}});
+  const auto outside = state_of("outside");
+
+  const Fault fault(job.calls, 1, [] { return swap_for_link("tree/sub", "outside"); });
+  // Skips what fails, and replaces nothing.
+  finish(job.launch(path_of("tree").get()), {no});
+  EXPECT_EQ(state_of("outside"), outside);
 }
+
+INSTANTIATE_TEST_SUITE_P(ChangingTrees, ASwappedFolder, testing::ValuesIn(tree_jobs),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ChangingTrees, ACountDoesNotFollowAFolderSwappedForALink) {
   make_tree("tree", {{"a", "mine"}, {"sub/file", "mine too"}});

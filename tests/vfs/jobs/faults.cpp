@@ -68,6 +68,20 @@ bool is_file(int fd) {
   return in_armed_worker() && fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+struct Claim {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+};
+
+std::atomic<bool> claiming = false;
+Claim claim;
+
+bool is_claimed(const struct stat& status) {
+  return claiming && gettid() != getpid() && status.st_dev == claim.device &&
+         status.st_ino == claim.inode;
+}
+
 size_t shortened(size_t length) {
   return in_armed_worker() ? std::min(length, longest_transfer) : length;
 }
@@ -97,6 +111,18 @@ Fault::~Fault() {
 std::string Fault::struck_call() {
   const std::lock_guard lock(plan_lock);
   return plan.struck_call;
+}
+
+ClaimedSize::ClaimedSize(const std::string& file, off_t size) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0)
+    abort();
+  claim = {status.st_dev, status.st_ino, size};
+  claiming = true;
+}
+
+ClaimedSize::~ClaimedSize() {
+  claiming = false;
 }
 
 void forget_rename_flags() {
@@ -165,6 +191,30 @@ int stat(const char* path, struct stat* status) noexcept {
 
 int lstat(const char* path, struct stat* status) noexcept {
   return fails("lstat") ? -1 : REAL(lstat, "64")(path, status);
+}
+
+int fstat(int fd, struct stat* status) noexcept {
+  const int result = REAL(fstat, "64")(fd, status);
+  if (result == 0 && is_claimed(*status)) {
+    status->st_size = claim.size;
+    status->st_blocks = 0;
+  }
+  return result;
+}
+
+// As the kernel seeks in a file that knows no holes of its own.
+off_t lseek(int fd, off_t offset, int whence) noexcept {
+  const auto real = REAL(lseek, "64");
+  struct stat status {};
+  if ((whence != SEEK_END && whence != SEEK_DATA && whence != SEEK_HOLE) ||
+      REAL(fstat, "64")(fd, &status) != 0 || !is_claimed(status))
+    return real(fd, offset, whence);
+  if (whence != SEEK_END && offset >= claim.size) {
+    errno = ENXIO;
+    return -1;
+  }
+  return real(fd, whence == SEEK_DATA ? offset : claim.size + (whence == SEEK_END ? offset : 0),
+              SEEK_SET);
 }
 
 int mkdir(const char* path, mode_t mode) noexcept {

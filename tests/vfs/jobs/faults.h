@@ -2,6 +2,8 @@
 // those that a job's worker makes can go wrong.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,3 +28,14 @@ public:
 
 // From now on renameat2() knows no flags, as on many network file systems.
 void forget_rename_flags();
+
+// While it lives, the worker sees this file claim a size that it does not hold, as a file under
+// /sys claims a page and holds a line: fstat gives that size and no blocks, and lseek takes it for
+// the end of a file that is all data. Reads still end where its content does.
+class ClaimedSize {
+public:
+  ClaimedSize(const std::string& file, off_t size);
+  ClaimedSize(const ClaimedSize&) = delete;
+  ClaimedSize& operator=(const ClaimedSize&) = delete;
+  ~ClaimedSize();
+};

@@ -154,7 +154,9 @@ TEST_F(SimpleJobs, RecursiveOwnerChangesStayInsideTheTree) {
   finish(korvan_vfs_change_group(path_of("tree").get(), 77, true, nullptr));
   EXPECT_EQ(owners("tree/file"), "1234:77");
   EXPECT_EQ(owners("outside"), "0:0");
+}
 
+TEST_F(SimpleJobs, AGroupThatMayNotBeGivenIsAQuestion) {
   become_unprivileged();
   EXPECT_THAT(finish(korvan_vfs_change_group(path_of("/").get(), 77, false, nullptr)).questions,
               ElementsAre(HasSubstr("Failed to change file group of")));

@@ -49,6 +49,21 @@ TEST_F(Transfer, MakesFifosAnewRefusesSocketsAndReadsFilesThatMisstateTheirSize)
   EXPECT_THAT(content_of("version"), HasSubstr("Linux"));
 }
 
+// A file under /sys claims a page, holds a line and has no blocks, as a sparse file would.
+TEST_F(Transfer, ACopyEndsWhereTheReadsOfItsSourceEnd) {
+  const std::string line = "always [madvise] never\n";
+  const std::string source = make_file("claims-a-page", line);
+  {
+    const ClaimedSize claimed(source, 4096);
+    EXPECT_TRUE(run_copy(source, "copy").quiet());
+  }
+  EXPECT_EQ(content_of("copy"), line);
+
+  const std::string system_file = "/sys/devices/system/cpu/online";
+  EXPECT_TRUE(run_copy(system_file, "online").quiet());
+  EXPECT_EQ(content_of("online"), content_of(system_file));
+}
+
 TEST_F(Transfer, CopiesOntoThemselvesGetNewNames) {
   make_file("a.txt", "text");
   make_file("folder/inner");
@@ -225,29 +240,48 @@ TEST_F(Transfer, AMoveLinksOnlyNamesThatStillShareTheirFile) {
   EXPECT_EQ(content_of("second"), "changed");
 }
 
-TEST_F(Transfer, SetIdBitsStayOnlyWithTheirOwner) {
-  // The job runs as root, which makes a copy of another user's file its own.
-  ASSERT_EQ(geteuid(), 0U);
-  constexpr uid_t user = 1000;
-  struct Case {
-    const char* name;
-    uid_t owner;
-    bool move;
-    mode_t expected;
-  };
-  for (const Case& each : {Case{"own copy", 0, false, 06755}, Case{"copy", user, false, 0755},
-                           Case{"move", user, true, 06755}}) {
-    const std::string source = make_file(join_path(other_file_system(), each.name), "program");
-    ASSERT_EQ(chown(source.c_str(), each.owner, each.owner), 0);
-    ASSERT_EQ(chmod(source.c_str(), 06755), 0);
-    const Transcript said = each.move ? run_move(source, each.name) : run_copy(source, each.name);
-    EXPECT_TRUE(said.quiet()) << each.name;
-    struct stat made {};
-    ASSERT_EQ(lstat(in_home(each.name).c_str(), &made), 0) << each.name;
-    EXPECT_EQ(made.st_mode & ALLPERMS, each.expected) << each.name;
-    EXPECT_EQ(made.st_uid, each.move ? each.owner : 0) << each.name;
+struct SetIdCase {
+  const char* name;
+  // Another user's file, which only root can make.
+  bool others;
+  bool move;
+  mode_t expected;
+};
+
+class SetIdBits : public VfsTest, public testing::WithParamInterface<SetIdCase> {};
+
+// The job runs as root for another user's file, which makes a copy of it root's own, and as a
+// plain user for the user's own, whose first write of the copy clears the bits.
+TEST_P(SetIdBits, StayOnlyWithTheirOwner) {
+  const SetIdCase& each = GetParam();
+  constexpr uid_t other = 1000;
+  if (each.others && geteuid() != 0)
+    GTEST_SKIP() << "Only root can make a file another user's";
+  if (!each.others)
+    become_unprivileged();
+  const uid_t owner = each.others ? other : geteuid();
+  const std::string source = make_file(join_path(other_file_system(), "program"), "program");
+  if (each.others) {
+    ASSERT_EQ(chown(source.c_str(), other, other), 0);
   }
+  ASSERT_EQ(chmod(source.c_str(), 06755), 0);
+
+  EXPECT_TRUE((each.move ? run_move(source, "program") : run_copy(source, "program")).quiet());
+  struct stat made {};
+  ASSERT_EQ(lstat(in_home("program").c_str(), &made), 0);
+  EXPECT_EQ(made.st_mode & ALLPERMS, each.expected);
+  EXPECT_EQ(made.st_uid, each.move ? owner : geteuid());
+  EXPECT_EQ(content_of("program"), "program");
 }
+
+INSTANTIATE_TEST_SUITE_P(Transfer, SetIdBits,
+                         testing::Values(SetIdCase{"OwnCopy", false, false, 06755},
+                                         SetIdCase{"OwnMove", false, true, 06755},
+                                         SetIdCase{"CopyOfAnotherUsers", true, false, 0755},
+                                         SetIdCase{"MoveOfAnotherUsers", true, true, 06755}),
+                         [](const testing::TestParamInfo<SetIdCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Transfer, ACopyKeepsHolesAndGivesAFolderItsModeOnceItsContentsAreIn) {
   constexpr off_t size = off_t{1} << 30;

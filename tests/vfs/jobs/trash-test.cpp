@@ -60,6 +60,22 @@ TEST_F(Trash, MakesAMissingRecordFolderAndEmptyingForgetsStaleRecords) {
   EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
 }
 
+// Another job trashes a file while the trash is emptied: it has written the record, and has yet to
+// move the file in. The record stays for the file.
+TEST_F(Trash, EmptyingKeepsARecordWrittenMeanwhile) {
+  make_file("folder/file");
+  trash("folder");
+  {
+    const Fault fault("unlinkat", [] {
+      std::ignore = _korvan_vfs_trash_new_info(path_of("late").get(), nullptr);
+      return 0;
+    });
+    EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
+  }
+  ASSERT_EQ(rename(make_file("late").c_str(), in_trash("files/late").c_str()), 0);
+  EXPECT_EQ(original_of(info_of("trash:///0-late").get()), in_home("late"));
+}
+
 TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
   const std::string folder = join_path(other_file_system(), "folder");
   const Tree tree = {{"link", "-> elsewhere"}, {"file", "text"}};
@@ -119,6 +135,18 @@ TEST_F(Trash, ReadsRelativeRecordsAndRefusesEscapedSlashes) {
   make_file(in_trash("info/folder.trashinfo"), "[Trash Info]\nPath=a%2Fb\n");
   EXPECT_EQ(original_of(info_of("trash:///0-folder").get()), "Invalidly escaped characters");
   EXPECT_STREQ(info_of("trash:///0-folder")->display_name, "0-folder");
+}
+
+// Restoring would put the file outside the home, or offer to replace the home itself.
+TEST_F(Trash, ARecordMustNameAPlaceWithinTheHome) {
+  make_file(in_trash("files/entry"));
+  for (const char* path : {"../../x", "", ".", "a/../..", "/", "/a/../.."}) {
+    make_file(in_trash("info/entry.trashinfo"), format_text("[Trash Info]\nPath=%s\n", path));
+    EXPECT_EQ(original_of(info_of("trash:///0-entry").get()),
+              "The trash record \"" + in_trash("info/entry.trashinfo") +
+                  "\" does not give a valid original path")
+        << path;
+  }
 }
 
 TEST_F(Trash, PathsCannotLeadOutOfIt) {

@@ -36,6 +36,9 @@ TEST_F(Users, OwnGroupsBeginWithThePrimaryOne) {
   for (KorvanVfsGroup* group : korvan_vfs_user_get_groups(user(0).get()))
     ids.push_back(korvan_vfs_group_get_id(group));
   EXPECT_THAT(ids, ElementsAre(0, 7, 4242));
+}
+
+TEST_F(Users, OthersHaveOnlyTheirPrimaryGroup) {
   EXPECT_TRUE(korvan_vfs_user_get_groups(user(1).get()).has_one());
 }
 

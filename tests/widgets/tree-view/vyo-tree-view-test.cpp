@@ -14,7 +14,7 @@ protected:
     start_window_manager();
     const Ref<GtkListStore> store = adopt(gtk_list_store_new(1, G_TYPE_STRING));
     for (int row = 0; row < 6; ++row)
-      gtk_list_store_insert_with_values(store, nullptr, row, 0, "row", -1);
+      gtk_list_store_insert_with_values(store, nullptr, row, 0, format_text("%d", row).c_str(), -1);
 
     view = new_object<GtkTreeView>(vyo_tree_view_get_type(), "model", store.get(), "rubber-banding",
                                    TRUE, "visible", TRUE);
@@ -44,6 +44,20 @@ protected:
     for (GtkTreePath* path :
          OwnedList<GtkTreePath>(gtk_tree_selection_get_selected_rows(tree_selection(), nullptr)))
       rows.push_back(row_of(path));
+    return rows;
+  }
+
+  // The rows by the number that they had at the start.
+  Rows selected_originals() const {
+    Rows rows;
+    gtk_tree_selection_selected_foreach(
+        tree_selection(),
+        [](GtkTreeModel* model, GtkTreePath*, GtkTreeIter* iter, gpointer data) {
+          g_autofree char* text = nullptr;
+          gtk_tree_model_get(model, iter, 0, &text, -1);
+          static_cast<Rows*>(data)->push_back(std::stoi(text));
+        },
+        &rows);
     return rows;
   }
 
@@ -110,15 +124,19 @@ void PrintTo(const BandAndGoneRows& rows, std::ostream* out) {
 class RowsGoingUnderABand : public TreeView, public testing::WithParamInterface<BandAndGoneRows> {};
 INSTANTIATE_TEST_SUITE_P(TreeView, RowsGoingUnderABand,
                          testing::Values(BandAndGoneRows{0, 4, 4, 5}, BandAndGoneRows{1, 4, 1, 1},
-                                         BandAndGoneRows{4, 1, 1, 4}, BandAndGoneRows{2, 5, 0, 5}));
+                                         BandAndGoneRows{4, 1, 1, 4}, BandAndGoneRows{2, 5, 0, 5},
+                                         BandAndGoneRows{3, 5, 0, 1}));
 
-// The toolkit's band holds on to its first and last rows, which a deletion may free.
+// The toolkit's band holds on to its first and last rows, which a deletion may free. Who hears of
+// the selection is told of the rows that stay.
 TEST_P(RowsGoingUnderABand, EndTheBandFirst) {
   const auto [from, to, first_gone, last_gone] = GetParam();
   move_pointer(spot(from));
   press_button();
   move_pointer(spot(to, 120));
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view));
+  std::optional<Rows> announced;
+  on_signal(tree_selection(), "changed", [&] { announced = selected_originals(); });
 
   GtkTreeModel* rows = gtk_tree_view_get_model(view);
   for (int row = last_gone; row >= first_gone; --row) {
@@ -127,6 +145,11 @@ TEST_P(RowsGoingUnderABand, EndTheBandFirst) {
     gtk_list_store_remove(GTK_LIST_STORE(rows), &iter);
   }
   EXPECT_FALSE(gtk_tree_view_is_rubber_banding_active(view));
+  Rows stayed;
+  for (int row = std::min(from, to); row <= std::max(from, to); ++row)
+    if (row < first_gone || row > last_gone)
+      stayed.push_back(row);
+  EXPECT_EQ(announced, stayed);
   move_pointer(spot(from, 100));
   move_pointer(spot(to, 80));
   gtk_tree_view_set_model(view, nullptr);

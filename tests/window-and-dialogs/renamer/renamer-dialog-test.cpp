@@ -1,3 +1,4 @@
+#include "extensions/korvanx-file-info.h"
 #include "model-and-views/model/korvan-preferences.h"
 #include "support/controls.h"
 #include "support/display.h"
@@ -37,6 +38,14 @@ protected:
     GdkRectangle area;
     gtk_tree_view_get_background_area(view(), row_path(row).get(), nullptr, &area);
     return on_screen(gtk_tree_view_get_bin_window(view()), 60, area.y + y);
+  }
+
+  // Within the toolkit's threshold for drags, beyond which the band gives way to dragging the rows.
+  static constexpr int band_start = 4;
+  void hold_band_on(int row) const {
+    move_pointer(on_row(row, band_start));
+    press_button();
+    move_pointer(on_row(row, 2 * band_start));
   }
 
   void rename() const {
@@ -88,15 +97,11 @@ TEST_F(RenamerDialog, MovesRowsByDraggingAndRemovesThemFromTheMenu) {
   EXPECT_TRUE(run_until([this] { return old_names() == Strings{"c.x", "b.x"}; }, 5s));
 }
 
-// Beyond the toolkit's threshold for drags the band gives way to dragging the rows.
 TEST_F(RenamerDialog, FilesMayGoUnderARubberBand) {
   for (const char* name : {"d.x", "e.x"})
     files.push_back(listed_file(make_file(join_path("in", name))));
   open();
-  const GdkPoint pressed = on_row(1, 4);
-  move_pointer(pressed);
-  press_button();
-  move_pointer({pressed.x, pressed.y + 4});
+  hold_band_on(1);
   ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view()));
 
   // As the monitor of a window on the folder would tell.
@@ -106,9 +111,61 @@ TEST_F(RenamerDialog, FilesMayGoUnderARubberBand) {
   }
   ASSERT_THAT(old_names(), ElementsAre("d.x", "e.x"));
   for (const int below : {2, 5})
-    move_pointer({pressed.x, pressed.y + below});
+    move_pointer(on_row(1, band_start + below));
   release_button();
   gtk_widget_destroy(GTK_WIDGET(dialog.get()));
+  EXPECT_FALSE(dialog);
+}
+
+struct GoneUnderBand {
+  const char* gone;
+  Strings selected;
+};
+
+void PrintTo(const GoneUnderBand& gone, std::ostream* out) {
+  *out << gone.gone << " gone under a band over d.x";
+}
+
+class FileGoneUnderBand : public RenamerDialog, public testing::WithParamInterface<GoneUnderBand> {
+protected:
+  Strings selected_names() const {
+    GList* selected = nullptr;
+    g_object_get(dialog.get(), "selected-files", &selected, nullptr);
+    Strings names;
+    for (GList* each = selected; each; each = each->next)
+      names.emplace_back(korvan_file_get_display_name(KORVAN_FILE(each->data)));
+    korvanx_file_info_list_free(selected);
+    return names;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(RenamerDialog, FileGoneUnderBand,
+                         testing::Values(GoneUnderBand{"a.x", {"d.x"}}, GoneUnderBand{"d.x", {}},
+                                         GoneUnderBand{"e.x", {"d.x"}}));
+
+// The launcher and the renamers' own actions are given the files of the selected rows.
+TEST_P(FileGoneUnderBand, LeavesTheSelectionAsItIsDrawn) {
+  const auto& [gone, selected] = GetParam();
+  for (const char* name : {"d.x", "e.x"})
+    files.push_back(listed_file(make_file(join_path("in", name))));
+  open();
+  hold_band_on(3);
+  ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view()));
+
+  remove_tree(join_path("in", gone));
+  korvan_file_destroy(listed_file(join_path("in", gone)).get());
+  release_button();
+  settle();
+  EXPECT_THAT(selected_names(), testing::Eq(selected));
+}
+
+TEST_F(RenamerDialog, ClosesUnderARubberBand) {
+  open();
+  hold_band_on(1);
+  ASSERT_TRUE(gtk_tree_view_is_rubber_banding_active(view()));
+  gtk_widget_destroy(GTK_WIDGET(dialog.get()));
+  release_button();
+  settle();
   EXPECT_FALSE(dialog);
 }
 

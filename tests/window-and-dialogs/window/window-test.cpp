@@ -5,11 +5,14 @@
 #include "support/browser.h"
 #include "support/folder-view.h"
 #include "support/model-test.h"
+#include "vfs/system/korvan-vfs-util.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/korvan-location-entry.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
 #include "window-and-dialogs/side-panes/korvan-side-pane.h"
 #include "window-and-dialogs/window/korvan-statusbar.h"
+
+#include <fcntl.h>
 
 namespace {
 
@@ -292,6 +295,43 @@ TEST_F(Window, AnUnreadableFolderSaysWhyItLooksEmpty) {
   activate("reload");
   EXPECT_TRUE(run_until([&] { return status().find("1 item") != std::string::npos; }));
   EXPECT_THAT(status(), Not(HasSubstr("Permission denied")));
+}
+
+// Enough to change the free space that the statusbar shows, in its tenths of a unit.
+void take_up_space(const std::string& path) {
+  constexpr off_t taken = off_t{256} << 20;
+  const Descriptor file(open(make_file(path).c_str(), O_WRONLY | O_CLOEXEC));
+  ASSERT_EQ(posix_fallocate(file.get(), 0, taken), 0);
+}
+
+TEST_F(Window, StatusbarMeasuresTheFreeSpaceAnewOnReloadAndOnChanges) {
+  const auto status = [&] { return texts_in(find_widget(window, korvan_statusbar_get_type())); };
+  // As the statusbar measures it, at the time of asking.
+  const auto says = [&](const char* summary) {
+    return run_until([&] {
+      gint64 free_space = 0;
+      korvan_vfs_info_get_free_space(
+          korvan_file_get_info(korvan_window_get_current_directory(window)), &free_space);
+      return status().find(format_text(summary, korvan_vfs_humanize_size(free_space).c_str())) !=
+             std::string::npos;
+    });
+  };
+
+  // Space taken elsewhere on a small file system shows once the user reloads.
+  const std::string small = other_file_system();
+  make_file(small + "/shown/one", "1");
+  open_window(small + "/shown");
+  ASSERT_TRUE(says("1 item (1 B), Free space: %s")) << status();
+  take_up_space(small + "/beside");
+  activate("reload");
+  EXPECT_TRUE(says("1 item (1 B), Free space: %s")) << status();
+
+  // A file of the folder that grows changes the total and the free space at once.
+  make_file("shown/one", "1");
+  go_to("shown");
+  ASSERT_TRUE(says("1 item (1 B), Free space: %s")) << status();
+  take_up_space(in_home("shown/one"));
+  EXPECT_TRUE(says("1 item (256.0 MB), Free space: %s")) << status();
 }
 
 TEST_F(Window, HelpWithoutABrowserSaysSo) {

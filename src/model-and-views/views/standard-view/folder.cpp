@@ -12,7 +12,9 @@ void State::connect_model() {
   vyo_binding_new(preferences, "misc-folders-first", model, "folders-first");
   handlers += connect_signal(model, "error", [this] { report_folder_error(); });
   handlers += connect_signal(model, "notify::folder", [this] { folder_changed(); });
-  handlers += connect_signal(model, "notify::num-files", [this] { file_count_changed(); });
+  handlers += connect_signal(model, "notify::num-files", [this] { contents_changed(); });
+  // A file that grows or shrinks changes the total, and the free space with it.
+  handlers += connect_signal(model, "row-changed", [this] { contents_changed(); });
 }
 
 void State::remember_sorting() {
@@ -78,9 +80,11 @@ void State::set_loading(bool now_loading) {
   g_object_thaw_notify(as<GObject>());
 }
 
-void State::reload() const {
+// The free space may have changed with nothing in the folder itself, and is measured anew too.
+void State::reload() {
   if (KorvanFolder* folder = korvan_list_model_get_folder(model))
     korvan_folder_reload(folder);
+  contents_changed();
 }
 
 bool State::get_show_hidden() const {
@@ -102,7 +106,7 @@ const char* State::get_statusbar_text() {
 }
 
 // Removed rows are counted down one by one, and the text takes a pass over those that are left.
-void State::file_count_changed() {
+void State::contents_changed() {
   statusbar_text.reset();
   if (!statusbar_notification.active())
     statusbar_notification.start_idle(G_PRIORITY_HIGH_IDLE, [this] { notify("statusbar-text"); });

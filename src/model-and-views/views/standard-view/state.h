@@ -88,11 +88,11 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   void report_folder_error();
   bool get_loading() const { return loading; }
   void set_loading(bool now_loading);
-  void reload() const;
+  void reload();
   bool get_show_hidden() const;
   void set_show_hidden(bool show_hidden) const;
   const char* get_statusbar_text();
-  void file_count_changed();
+  void contents_changed();
   bool get_visible_range(Ref<KorvanFile>* first, Ref<KorvanFile>* last) const;
   void scroll_to_file(KorvanFile* file, bool select, bool use_align, float row_align,
                       float column_align);
