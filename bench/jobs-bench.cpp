@@ -90,7 +90,10 @@ public:
       settle();
       const PeakMeter meter;
       const Seconds time = timed_job(launch);
-      our_peak_ = std::max(our_peak_, meter.mebibytes());
+      if (meter.mebibytes() > our_peak_) {
+        our_peak_ = meter.mebibytes();
+        our_start_ = meter.at_start();
+      }
       return time;
     };
   }
@@ -106,8 +109,9 @@ public:
   }
 
   void report_peaks(const std::string& what, const char* tool) const {
-    report_figure(what + ": peak memory", peak_memory_bound, our_peak_, "MiB",
-                  format_text("%s: %.1f MiB", tool, their_peak_));
+    report_figure(
+        what + ": peak memory", peak_memory_bound, our_peak_, "MiB",
+        format_text("%.1f MiB of it held before; %s: %.1f MiB", our_start_, tool, their_peak_));
   }
 
 private:
@@ -119,6 +123,7 @@ private:
 
   std::function<void()> prepare_;
   double our_peak_ = 0;
+  double our_start_ = 0;
   double their_peak_ = 0;
 };
 

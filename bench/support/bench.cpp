@@ -88,6 +88,7 @@ PeakMeter::PeakMeter() {
   malloc_trim(0);
   const Descriptor control(open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC));
   require(control && write_all(control.get(), "5"), "reset", "the peak memory");
+  at_start_ = status_mebibytes("VmRSS");
 }
 
 double PeakMeter::mebibytes() const {

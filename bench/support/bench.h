@@ -29,6 +29,11 @@ class PeakMeter {
 public:
   PeakMeter();
   double mebibytes() const;
+  // What the process held when this was made.
+  double at_start() const { return at_start_; }
+
+private:
+  double at_start_;
 };
 
 // Of the whole system, so that what a run reads comes from the disk. False where this process may

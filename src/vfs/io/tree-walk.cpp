@@ -159,6 +159,8 @@ std::optional<DirectoryFd::Listing> DirectoryFd::entries() const {
     listing.entries.push_back({listing.names.add(entry->d_name), entry->d_type, entry->d_ino});
   if (errno != 0)
     return std::nullopt;
+  // What the callers make of the entries then comes on top of them.
+  listing.entries.shrink_to_fit();
   std::ranges::sort(listing.entries, {}, &Entry::inode);
   return listing;
 }
