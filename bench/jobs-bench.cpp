@@ -17,6 +17,8 @@ constexpr size_t small_file_size = 4096;
 constexpr int folder_count = 200;
 constexpr int files_per_folder = 100;
 constexpr int crowded_folder_size = 400'000;
+// In MiB: the command-line tools take less than half of it.
+constexpr double peak_memory_bound = 64;
 
 Seconds timed_job(const std::function<Ref<KorvanVfsJob>()>& launch) {
   return timed([&] {
@@ -60,6 +62,70 @@ void compare_copies(const char* what, double bound, const char* source,
   }
   clear();
 }
+
+void make_one_byte_files(const char* folder, int count) {
+  const std::string path = make_folder(folder);
+  for (int file = 0; file < count; ++file) {
+    const std::string name = format_text("%s/file-%06d", path.c_str(), file);
+    const Descriptor made(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!made || !write_all(made.get(), "x"))
+      g_error("Failed to write %s: %s", name.c_str(), g_strerror(errno));
+  }
+}
+
+// In the order of the inodes, which takes a fraction of the time that a removal in the order of the
+// names takes from a large folder.
+void remove_crowd(const char* folder) {
+  timed_command({"rm", "-rf", in_home(folder)});
+}
+
+// Runs that find nothing of their tree in memory, as the first look at a large folder does, and
+// the most memory that each side took in any of them.
+class ColdRuns {
+public:
+  explicit ColdRuns(std::function<void()> prepare) : prepare_(std::move(prepare)) {}
+
+  Trial ours(const std::function<Ref<KorvanVfsJob>()>& launch) {
+    return [this, launch] {
+      settle();
+      const PeakMeter meter;
+      const Seconds time = timed_job(launch);
+      if (meter.mebibytes() > our_peak_) {
+        our_peak_ = meter.mebibytes();
+        our_start_ = meter.at_start();
+      }
+      return time;
+    };
+  }
+
+  Trial theirs(const Strings& command) {
+    return [this, command] {
+      settle();
+      double peak = 0;
+      const Seconds time = timed_command(command, peak);
+      their_peak_ = std::max(their_peak_, peak);
+      return time;
+    };
+  }
+
+  void report_peaks(const std::string& what, const char* tool) const {
+    report_figure(
+        what + ": peak memory", peak_memory_bound, our_peak_, "MiB",
+        format_text("%.1f MiB of it held before; %s: %.1f MiB", our_start_, tool, their_peak_));
+  }
+
+private:
+  void settle() {
+    prepare_();
+    // Where it may not be, the rows say so.
+    drop_page_cache();
+  }
+
+  std::function<void()> prepare_;
+  double our_peak_ = 0;
+  double our_start_ = 0;
+  double their_peak_ = 0;
+};
 
 Seconds timed_removal(int count, bool into_trash) {
   make_large_folder("watched", count);
@@ -143,6 +209,30 @@ MEASURE(crowded_folder) {
                   return timed_command({"rm", "-r", in_home("doomed")});
                 }),
           3);
+}
+
+MEASURE(crowded_folder_from_disk) {
+  const VfsLibrary library;
+  const char* from = drop_page_cache() ? "from the disk" : "from memory, which may not be dropped";
+  constexpr int runs = 3;
+  const auto fill = [](const char* folder) { make_one_byte_files(folder, crowded_folder_size); };
+  fill("crowd");
+
+  ColdRuns copies([] { remove_crowd("copy"); });
+  const auto copy = [] {
+    return korvan_vfs_copy_file(path_of("crowd").get(), path_of("copy").get(), nullptr);
+  };
+  compare(format_text("Copy 400,000 files of 1 byte in one folder, %s, against cp -r", from), 1.2,
+          copies.ours(copy), copies.theirs({"cp", "-r", in_home("crowd"), in_home("copy")}), runs);
+  copies.report_peaks("Copy them", "cp -r");
+  remove_crowd("copy");
+  remove_crowd("crowd");
+
+  ColdRuns removals([&] { fill("doomed"); });
+  const auto remove = [] { return korvan_vfs_unlink_file(path_of("doomed").get(), nullptr); };
+  compare(format_text("Delete them, %s, against rm -r", from), 1.2, removals.ours(remove),
+          removals.theirs({"rm", "-r", in_home("doomed")}), runs);
+  removals.report_peaks("Delete them", "rm -r");
 }
 
 MEASURE(watched_folder) {

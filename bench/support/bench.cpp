@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -20,6 +24,21 @@ void print_row(const std::string& what, double bound, double figure, const char*
   current->counters[what] = figure;
   g_print("%-76s %8.3f %-3s at most %-5g %-5s %s\n", what.c_str(), figure, unit, bound,
           figure <= bound ? "ok" : "SHORT", detail.c_str());
+}
+
+void require(bool done, const char* what, const std::string& object) {
+  if (!done)
+    g_error("Failed to %s %s: %s", what, object.c_str(), g_strerror(errno));
+}
+
+// A figure of /proc/self/status, such as "VmHWM", in MiB.
+double status_mebibytes(const char* name) {
+  const std::string status = read_file("/proc/self/status").value_or("");
+  const std::string key = std::string("\n") + name + ":";
+  const size_t place = status.find(key);
+  require(place != std::string::npos, "read", name);
+  constexpr double kibibytes_per_mebibyte = 1024;
+  return g_ascii_strtod(status.c_str() + place + key.size(), nullptr) / kibibytes_per_mebibyte;
 }
 
 // The rows above say it all; --benchmark_out still writes the figures to a file.
@@ -49,6 +68,37 @@ Seconds timed_command(const Strings& command) {
         !g_spawn_check_wait_status(status, error.out()))
       g_error("%s: %s", command.front().c_str(), error.message());
   });
+}
+
+Seconds timed_command(const Strings& command, double& peak_mebibytes) {
+  // The command is not started from this process, whose memory it would be charged for until it
+  // has started its program.
+  const std::string report = in_sandbox("tmp/peak memory");
+  Strings measured = {"time", "--format=%M", "--output=" + report};
+  measured.insert(measured.end(), command.begin(), command.end());
+  const Seconds time = timed_command(measured);
+  constexpr double kibibytes_per_mebibyte = 1024;
+  peak_mebibytes = g_ascii_strtod(content_of(report).c_str(), nullptr) / kibibytes_per_mebibyte;
+  return time;
+}
+
+PeakMeter::PeakMeter() {
+  // What was freed before is given back, as far as it can be, so that the peak is not an earlier
+  // one's.
+  malloc_trim(0);
+  const Descriptor control(open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC));
+  require(control && write_all(control.get(), "5"), "reset", "the peak memory");
+  at_start_ = status_mebibytes("VmRSS");
+}
+
+double PeakMeter::mebibytes() const {
+  return status_mebibytes("VmHWM");
+}
+
+bool drop_page_cache() {
+  sync();
+  const Descriptor control(open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC));
+  return control && write_all(control.get(), "3");
 }
 
 void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs,

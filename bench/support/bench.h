@@ -20,6 +20,25 @@ using Trial = std::function<Seconds()>;
 Seconds timed(const std::function<void()>& work);
 // Its output is thrown away.
 Seconds timed_command(const Strings& command);
+// With the most memory that the command held, in MiB.
+Seconds timed_command(const Strings& command, double& peak_mebibytes);
+
+// The most memory that this process has held since this was made, in MiB: what a piece of work
+// run in between needed at its worst, together with all that the process held already.
+class PeakMeter {
+public:
+  PeakMeter();
+  double mebibytes() const;
+  // What the process held when this was made.
+  double at_start() const { return at_start_; }
+
+private:
+  double at_start_;
+};
+
+// Of the whole system, so that what a run reads comes from the disk. False where this process may
+// not drop it.
+bool drop_page_cache();
 
 // The medians of alternating runs; `ours` should take at most `bound` times as long as `theirs`.
 void compare(const std::string& what, double bound, const Trial& ours, const Trial& theirs,

@@ -110,6 +110,21 @@ bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
 
 } // namespace
 
+const char* NameStore::add(std::string_view name) {
+  // Far more than the longest name, so that little is lost at the end of each block.
+  constexpr size_t block_size = size_t{64} * 1024;
+  if (used_ + name.size() + 1 > size_) {
+    size_ = std::max(block_size, name.size() + 1);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_));
+    used_ = 0;
+  }
+  char* stored = blocks_.back().get() + used_;
+  std::ranges::copy(name, stored);
+  stored[name.size()] = '\0';
+  used_ += name.size() + 1;
+  return stored;
+}
+
 DirectoryFd::DirectoryFd(int fd) {
   Descriptor descriptor(fd);
   // A folder that cannot be searched is of no use either, however readable its names are.
@@ -138,14 +153,16 @@ FileIdentity DirectoryFd::identity() const {
   return FileIdentity(status);
 }
 
-std::optional<std::vector<DirectoryFd::Entry>> DirectoryFd::entries() const {
-  std::vector<Entry> entries;
+std::optional<DirectoryFd::Listing> DirectoryFd::entries() const {
+  Listing listing;
   while (const dirent* entry = next_entry(folder_.get()))
-    entries.push_back({entry->d_name, entry->d_type, entry->d_ino});
+    listing.entries.push_back({listing.names.add(entry->d_name), entry->d_type, entry->d_ino});
   if (errno != 0)
     return std::nullopt;
-  std::ranges::sort(entries, {}, &Entry::inode);
-  return entries;
+  // What the callers make of the entries then comes on top of them.
+  listing.entries.shrink_to_fit();
+  std::ranges::sort(listing.entries, {}, &Entry::inode);
+  return listing;
 }
 
 std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
@@ -179,35 +196,38 @@ std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,
       return std::nullopt;
     }
   }
-  return walk.read_folder(walk.root_, folder, error) ? std::optional(std::move(walk))
-                                                     : std::nullopt;
+  return walk.read_folder(walk.root_folder_, root, folder, error) ? std::optional(std::move(walk))
+                                                                  : std::nullopt;
 }
 
-bool TreeWalk::read_folder(WalkNode& node, const DirectoryFd& folder, GError** error) {
+bool TreeWalk::read_folder(Folder& found, KorvanVfsPath* path, const DirectoryFd& folder,
+                           GError** error) {
   auto entries = folder.entries();
   if (!entries)
-    return _korvan_vfs_io_set_listing_error(error, errno, node.path);
+    return _korvan_vfs_io_set_listing_error(error, errno, path);
 
-  node.children.reserve(entries->size());
+  found.names = std::move(entries->names);
+  found.children.reserve(entries->size());
   size_ += entries->size();
-  for (DirectoryFd::Entry& entry : *entries) {
+  for (const DirectoryFd::Entry& entry : *entries) {
     if (cancelled_ && *cancelled_)
       return set_errno_error(error, EINTR);
-    WalkNode& child =
-        node.children.emplace_back(child_path(node.path, entry.name), std::move(entry.name));
+    Child& child = found.children.emplace_back(entry.name);
     if (entry.type != DT_DIR && entry.type != DT_UNKNOWN)
       continue;
 
-    const DirectoryFd subfolder = folder.open_child(child.name.c_str());
+    const DirectoryFd subfolder = folder.open_child(entry.name);
     const int code = errno;
-    child.is_folder = subfolder || code == EACCES || code == EPERM;
+    if (subfolder || code == EACCES || code == EPERM)
+      child.folder = std::make_unique<Folder>();
     if (subfolder) {
-      child.identity = subfolder.identity();
-      child.is_mount_point = is_beyond_mount(subfolder.get());
-      if (!child.is_mount_point && !read_folder(child, subfolder, error))
+      child.folder->identity = subfolder.identity();
+      child.folder->is_mount_point = is_beyond_mount(subfolder.get());
+      if (!child.folder->is_mount_point &&
+          !read_folder(*child.folder, child_path(path, entry.name).get(), subfolder, error))
         return false;
     } else if (!may_be_passed_over(code) && !is_no_folder(code)) {
-      return _korvan_vfs_io_set_listing_error(error, code, child.path);
+      return _korvan_vfs_io_set_listing_error(error, code, child_path(path, entry.name).get());
     }
   }
   return true;
@@ -220,7 +240,7 @@ bool TreeWalk::is_beyond_mount(int folder) const {
 bool TreeWalk::visit(const Visit& visit) const {
   const Descriptor parent(::open(parent_file_.c_str(), O_PATH | walk_flags));
   if (parent)
-    return visit_node(root_, parent, true, visit);
+    return visit_node(root_, &root_folder_, parent, true, visit);
   const int code = errno;
   // It went with its folder, as when an earlier tree of the same job held it.
   if (code == ENOENT)
@@ -232,12 +252,12 @@ bool TreeWalk::visit(const Visit& visit) const {
   return visit(root_, -1, unreached);
 }
 
-bool TreeWalk::visit_node(const WalkNode& node, const Descriptor& parent, bool is_root,
-                          const Visit& visit) const {
+bool TreeWalk::visit_node(const WalkNode& node, const Folder* found, const Descriptor& parent,
+                          bool is_root, const Visit& visit) const {
   Error unreached;
   if (node.is_mount_point) {
     set_mount_point_error(unreached.out());
-  } else if (node.identity && !node.children.empty()) {
+  } else if (node.identity && found && !found->children.empty()) {
     const Descriptor folder = reach(parent.get(), node.name.c_str(), is_root && follow_root_);
     const int code = errno;
     // One that has gone is left to the visit, which finds it gone as well.
@@ -246,9 +266,16 @@ bool TreeWalk::visit_node(const WalkNode& node, const Descriptor& parent, bool i
     // A folder mounted on itself is found the same, but shows another mount.
     else if (folder && is_folder_found(folder.get(), *node.identity, unreached.out()) &&
              (!is_beyond_mount(folder.get()) || set_mount_point_error(unreached.out())))
-      for (const WalkNode& child : node.children)
-        if (!visit_node(child, folder, false, visit))
+      for (const Child& child : found->children) {
+        const Folder* subfolder = child.folder.get();
+        const WalkNode child_node{.path = child_path(node.path, child.name),
+                                  .name = child.name,
+                                  .is_folder = subfolder != nullptr,
+                                  .is_mount_point = subfolder && subfolder->is_mount_point,
+                                  .identity = subfolder ? subfolder->identity : std::nullopt};
+        if (!visit_node(child_node, subfolder, folder, false, visit))
           return false;
+      }
   }
   return visit(node, parent.get(), unreached);
 }

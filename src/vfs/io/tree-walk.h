@@ -16,16 +16,41 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// File names, kept in blocks that never move: what points into them stays valid however many
+// are added, and a large folder's names take little more room than their bytes.
+class NameStore {
+public:
+  const char* add(std::string_view name);
+
+private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t used_ = 0;
+  size_t size_ = 0;
+};
 
 class DirectoryFd {
 public:
   struct Entry {
-    std::string name;
+    // In the listing's names.
+    const char* name;
     unsigned char type;
     ino_t inode;
+  };
+
+  // What a folder held.
+  struct Listing {
+    NameStore names;
+    std::vector<Entry> entries;
+
+    size_t size() const { return entries.size(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
   };
 
   DirectoryFd() = default;
@@ -44,7 +69,7 @@ public:
   // reaches the file system's table of inodes in sequence rather than in the order of the names'
   // hashes, which in a large folder costs far more. A listing that fails midway fails whole. Sets
   // errno.
-  std::optional<std::vector<Entry>> entries() const;
+  std::optional<Listing> entries() const;
 
 private:
   explicit DirectoryFd(int fd);
@@ -52,7 +77,7 @@ private:
   Owned<DIR> folder_;
 };
 
-// A tree as it was found.
+// A node of a tree as it was found, as a visit is told it.
 struct WalkNode {
   Ref<KorvanVfsPath> path;
   // Within its folder; a trash entry's path bears its trash's number as well.
@@ -62,7 +87,6 @@ struct WalkNode {
   bool is_mount_point = false;
   // Of a folder whose entries were read: one found in its place later is not it.
   std::optional<FileIdentity> identity = {};
-  std::vector<WalkNode> children = {};
 };
 
 class TreeWalk {
@@ -92,14 +116,34 @@ public:
   bool visit(const Visit& visit) const;
 
 private:
+  // What was found in a folder. A tree holds little more than the names of its files, since a
+  // large one would otherwise take far more memory than the tools that do the same; each node's
+  // path is made only when it is visited.
+  struct Folder;
+  struct Child {
+    // In the names of the folder that holds it.
+    const char* name;
+    // Of a folder, whether or not it could be read.
+    std::unique_ptr<Folder> folder;
+  };
+  struct Folder {
+    // Of one whose entries were read.
+    std::optional<FileIdentity> identity;
+    // Of a walk that stops at mount points: its entries were not read.
+    bool is_mount_point = false;
+    NameStore names;
+    std::vector<Child> children;
+  };
+
   TreeWalk() = default;
 
-  bool read_folder(WalkNode& node, const DirectoryFd& folder, GError** error);
+  bool read_folder(Folder& found, KorvanVfsPath* path, const DirectoryFd& folder, GError** error);
   bool is_beyond_mount(int folder) const;
-  bool visit_node(const WalkNode& node, const Descriptor& parent, bool is_root,
+  bool visit_node(const WalkNode& node, const Folder* found, const Descriptor& parent, bool is_root,
                   const Visit& visit) const;
 
   WalkNode root_;
+  Folder root_folder_;
   std::string parent_file_;
   bool follow_root_ = false;
   const std::atomic<bool>* cancelled_ = nullptr;

@@ -30,8 +30,7 @@ bool is_link(int folder, const DirectoryFd::Entry& entry) {
   struct stat status {};
   if (entry.type != DT_UNKNOWN)
     return entry.type == DT_LNK;
-  return fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-         S_ISLNK(status.st_mode);
+  return fstatat(folder, entry.name, &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(status.st_mode);
 }
 
 } // namespace
@@ -106,12 +105,12 @@ struct KorvanVfsDeepCountJob::State : StateOf<KorvanVfsDeepCountJob> {
       report();
 
     struct stat status {};
-    if (!measure(folder.get(), entry.name.c_str(), status))
+    if (!measure(folder.get(), entry.name, status))
       return;
     total_size += status.st_size;
     if (!S_ISDIR(status.st_mode) || (is_link(folder.get(), entry) && !may_follow_to(status)))
       ++files;
-    else if (walk(folder.open_child(entry.name.c_str(), follow_links), status))
+    else if (walk(folder.open_child(entry.name, follow_links), status))
       ++directories;
     else
       ++unreadable_directories;

@@ -15,9 +15,57 @@
 guint64 SourceNode::take_status(const struct stat& status, bool move) {
   is_folder = S_ISDIR(status.st_mode);
   is_file = S_ISREG(status.st_mode);
+  identity = {status.st_dev, status.st_ino};
   linked = move && !is_folder && status.st_nlink > 1;
-  identity = Identity{status.st_dev, status.st_ino};
   return status.st_size;
+}
+
+bool SourceChildren::empty() const {
+  return !found_ || found_->nodes.empty();
+}
+
+SourceNode* SourceChildren::begin() {
+  return found_ ? found_->nodes.data() : nullptr;
+}
+
+SourceNode* SourceChildren::end() {
+  return found_ ? found_->nodes.data() + found_->nodes.size() : nullptr;
+}
+
+const SourceNode* SourceChildren::begin() const {
+  return const_cast<SourceChildren*>(this)->begin();
+}
+
+const SourceNode* SourceChildren::end() const {
+  return const_cast<SourceChildren*>(this)->end();
+}
+
+SourceNode& SourceChildren::emplace_back(SourceNode node) {
+  if (!found_)
+    found_ = std::make_unique<Found>();
+  return found_->nodes.emplace_back(std::move(node));
+}
+
+void SourceChildren::reserve(size_t count, NameStore names) {
+  if (!found_)
+    found_ = std::make_unique<Found>();
+  found_->names = std::move(names);
+  found_->nodes.reserve(count);
+}
+
+ReachedChild::ReachedChild(const SourceNode& parent, SourceNode& child, bool keep)
+    : child_(child), made_(!child.path && !keep) {
+  if (child.path)
+    return;
+  child.path = _korvan_vfs_path_child(parent.path, child.name);
+  _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(child.type));
+}
+
+ReachedChild::~ReachedChild() {
+  if (!made_)
+    return;
+  child_.path = nullptr;
+  child_.stamp.reset();
 }
 
 namespace {
@@ -36,6 +84,8 @@ using Place = std::vector<unsigned>;
 // reached again by its name there and a link put in its place is not followed.
 struct FolderTask {
   SourceNode* node;
+  // The node's own is made only when the job copies it.
+  Ref<KorvanVfsPath> path;
   std::shared_ptr<const DirectoryFd> parent;
   DirectoryFd folder;
   Place place;
@@ -46,7 +96,7 @@ public:
   Collection(KorvanVfsJob* job, bool move) : job_(job), move_(move) {}
 
   guint64 run(SourceNode& root, DirectoryFd folder) {
-    tasks_.push_back({&root, nullptr, std::move(folder), {}});
+    tasks_.push_back({&root, root.path, nullptr, std::move(folder), {}});
     work();
     // Every other thread has found nothing left to do as well.
     helpers_.clear();
@@ -99,38 +149,40 @@ private:
       return {};
     SourceNode& node = *task.node;
     if (task.parent) {
-      task.folder = task.parent->open_child(korvan_vfs_path_get_name(node.path));
+      task.folder = task.parent->open_child(node.name);
       if (!task.folder)
         return fail_to_list(task, errno);
       task.parent.reset();
     }
-    const auto entries = task.folder.entries();
+    auto entries = task.folder.entries();
     if (!entries)
       return fail_to_list(task, errno);
 
     std::vector<FolderTask> subfolders;
     const auto folder = std::make_shared<const DirectoryFd>(std::move(task.folder));
-    node.children.reserve(entries->size());
+    node.children.reserve(entries->size(), std::move(entries->names));
     for (const DirectoryFd::Entry& entry : *entries) {
       if (korvan_vfs_job_cancelled(job_))
         return {};
-      SourceNode& child =
-          node.children.emplace_back(SourceNode{_korvan_vfs_path_child(node.path, entry.name)});
-      _korvan_vfs_path_set_type_hint(child.path, KorvanVfsFileType(entry.type));
-      Place place = task.place;
-      place.push_back(unsigned(node.children.size() - 1));
+      SourceNode& child = node.children.emplace_back({.name = entry.name, .type = entry.type});
+      const auto place = [&] {
+        Place below = task.place;
+        below.push_back(unsigned(&child - node.children.begin()));
+        return below;
+      };
       struct stat status {};
-      if (fstatat(folder->get(), entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (fstatat(folder->get(), entry.name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
         const int code = errno;
-        _korvan_vfs_set_error_with_errno(child.failure.out(), code,
-                                         _("Failed to determine file info for \"%s\""),
-                                         korvan_vfs_path_dup_uri(child.path).c_str());
-        note_failure(place);
+        _korvan_vfs_set_error_with_errno(
+            child.failure.out(), code, _("Failed to determine file info for \"%s\""),
+            korvan_vfs_path_dup_uri(_korvan_vfs_path_child(task.path, entry.name).get()).c_str());
+        note_failure(place());
         break;
       }
       size += child.take_status(status, move_);
       if (child.is_folder)
-        subfolders.push_back({&child, folder, {}, std::move(place)});
+        subfolders.push_back(
+            {&child, _korvan_vfs_path_child(task.path, entry.name), folder, {}, place()});
     }
 
     if (task.place.size() + 1 < shared_depth) {
@@ -144,7 +196,7 @@ private:
   }
 
   std::vector<FolderTask> fail_to_list(const FolderTask& task, int code) {
-    _korvan_vfs_io_set_listing_error(task.node->failure.out(), code, task.node->path);
+    _korvan_vfs_io_set_listing_error(task.node->failure.out(), code, task.path);
     note_failure(task.place);
     return {};
   }

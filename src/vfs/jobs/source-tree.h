@@ -11,31 +11,77 @@
 #include "vfs/io/tree-walk.h"
 #include "vfs/jobs/korvan-vfs-job.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+struct SourceNode;
+
+// The children of a folder. Their names are kept here, in the order of their inodes.
+class SourceChildren {
+public:
+  bool empty() const;
+  SourceNode* begin();
+  SourceNode* end();
+  const SourceNode* begin() const;
+  const SourceNode* end() const;
+
+  SourceNode& emplace_back(SourceNode node);
+  // Room for that many, which are named in `names`.
+  void reserve(size_t count, NameStore names);
+
+private:
+  struct Found;
+
+  std::unique_ptr<Found> found_;
+};
+
+// A large tree holds hundreds of thousands of these at once, so each is small: a node below a
+// local folder gets its path only while the job works on it.
 struct SourceNode {
   using Identity = std::pair<dev_t, ino_t>;
 
   Ref<KorvanVfsPath> path;
+  // Within its folder, of one that has no path yet.
+  const char* name = nullptr;
+  Identity identity{};
+  // Of a move: the source just before it was copied.
+  std::unique_ptr<FileStamp> stamp{};
+  SourceChildren children{};
+  // Why it, or the listing of its folder, could not be collected.
+  Error failure{};
+  // As a folder entry gives it, or null.
+  unsigned char type = DT_UNKNOWN;
   bool is_folder = false;
   bool is_file = false;
   bool copied = false;
   // Of a move: a file of several names, whose copies are to be one file as well.
   bool linked = false;
-  // What was found: whatever is put in its place later is not it.
-  Identity identity{};
-  // Of a move: the source just before it was copied.
-  FileStamp stamp{};
-  std::vector<SourceNode> children{};
-  // Why it, or the listing of its folder, could not be collected.
-  Error failure{};
 
   // Takes what lstat tells; the result is the size that it adds to the job's total.
   guint64 take_status(const struct stat& status, bool move);
+};
+
+struct SourceChildren::Found {
+  NameStore names;
+  std::vector<SourceNode> nodes;
+};
+
+// Gives a child of `parent` its path while this lasts, or for good with `keep`; without it, what
+// the job noted of the child while working on it goes as well.
+class ReachedChild {
+public:
+  ReachedChild(const SourceNode& parent, SourceNode& child, bool keep);
+  ReachedChild(const ReachedChild&) = delete;
+  ReachedChild& operator=(const ReachedChild&) = delete;
+  ~ReachedChild();
+
+private:
+  SourceNode& child_;
+  bool made_;
 };
 
 // The tree below `node`, a folder whose descriptor is `folder`: false, with `error` set, when

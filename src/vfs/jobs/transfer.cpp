@@ -282,7 +282,8 @@ private:
     if (folders)
       folders->lend(node.path, target, details);
     if (move_)
-      node.stamp = stamp_at(FolderPair::source_place(folders, node.path));
+      node.stamp =
+          std::make_unique<FileStamp>(stamp_at(FolderPair::source_place(folders, node.path)));
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, details, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
@@ -306,7 +307,7 @@ private:
     if (node.linked)
       copied_links_.try_emplace(
           node.identity,
-          CopiedFile{made, made_root_, node.stamp, {}, object.identity, object.size});
+          CopiedFile{made, made_root_, stamp_of(node), {}, object.identity, object.size});
     // A name that the job has made is the only thing that it may merge into, and only as a folder.
     const bool made_inside =
         details.made_folder || owner == Owner::job || (node.is_folder && made_.contains(made));
@@ -331,6 +332,11 @@ private:
     status.st_dev = node.identity.first;
     status.st_ino = node.identity.second;
     return status;
+  }
+
+  // As it was just before it was copied, or blank before that.
+  static FileStamp stamp_of(const SourceNode& node) {
+    return node.stamp ? *node.stamp : FileStamp();
   }
 
   static FileStamp stamp_at(const EntryPlace& place) {
@@ -370,9 +376,12 @@ private:
   }
 
   void copy_children(SourceNode& node, KorvanVfsPath* made, Owner inside) {
-    for (SourceNode& child : node.children)
+    for (SourceNode& child : node.children) {
+      // What goes into a stand-in or the trash is removed from its sources later.
+      const ReachedChild reached(node, child, on_trial_);
       transfer(child, _korvan_vfs_path_child(made, korvan_vfs_path_get_name(child.path)).get(),
                inside);
+    }
   }
 
   // Of a move: another name of a file that has already been copied becomes a name of the copy,
@@ -528,9 +537,10 @@ private:
   FileStamp expected_stamp(const SourceNode& node) const {
     const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
     if (copied != copied_links_.end() &&
-        std::ranges::find(copied->second.superseded, node.stamp) != copied->second.superseded.end())
+        std::ranges::find(copied->second.superseded, stamp_of(node)) !=
+            copied->second.superseded.end())
       return copied->second.stamp;
-    return node.stamp;
+    return stamp_of(node);
   }
 
   bool advance(guint64 bytes) {
