@@ -155,14 +155,28 @@ FileIdentity DirectoryFd::identity() const {
 
 std::optional<DirectoryFd::Listing> DirectoryFd::entries() const {
   Listing listing;
-  while (const dirent* entry = next_entry(folder_.get()))
-    listing.entries.push_back({listing.names.add(entry->d_name), entry->d_type, entry->d_ino});
-  if (errno != 0)
+  const auto take = [&listing](const dirent& entry) {
+    listing.entries.push_back({listing.names.add(entry.d_name), entry.d_type, entry.d_ino});
+  };
+  if (!list([&listing](size_t count) { listing.entries.reserve(count); }, take))
     return std::nullopt;
-  // What the callers make of the entries then comes on top of them.
-  listing.entries.shrink_to_fit();
   std::ranges::sort(listing.entries, {}, &Entry::inode);
   return listing;
+}
+
+bool DirectoryFd::list(const std::function<void(size_t count)>& expect,
+                       const std::function<void(const dirent& entry)>& take) const {
+  rewinddir(folder_.get());
+  size_t count = 0;
+  while (next_entry(folder_.get()))
+    ++count;
+  if (errno != 0)
+    return false;
+  expect(count);
+  rewinddir(folder_.get());
+  while (const dirent* entry = next_entry(folder_.get()))
+    take(*entry);
+  return errno == 0;
 }
 
 std::optional<TreeWalk> TreeWalk::collect(KorvanVfsPath* root, bool follow_root,

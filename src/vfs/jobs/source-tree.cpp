@@ -46,11 +46,24 @@ SourceNode& SourceChildren::emplace_back(SourceNode node) {
   return found_->nodes.emplace_back(std::move(node));
 }
 
-void SourceChildren::reserve(size_t count, NameStore names) {
+void SourceChildren::reserve(size_t count) {
   if (!found_)
     found_ = std::make_unique<Found>();
-  found_->names = std::move(names);
-  found_->nodes.reserve(count);
+  found_->nodes.reserve(found_->nodes.size() + count);
+}
+
+void SourceChildren::add(const dirent& entry) {
+  if (!found_)
+    found_ = std::make_unique<Found>();
+  found_->nodes.push_back({.name = found_->names.add(entry.d_name),
+                           .identity = {0, entry.d_ino},
+                           .type = entry.d_type});
+}
+
+void SourceChildren::sort_by_inode() {
+  if (found_)
+    std::ranges::sort(found_->nodes, {},
+                      [](const SourceNode& node) { return node.identity.second; });
 }
 
 ReachedChild::ReachedChild(const SourceNode& parent, SourceNode& child, bool keep)
@@ -95,12 +108,14 @@ class Collection {
 public:
   Collection(KorvanVfsJob* job, bool move) : job_(job), move_(move) {}
 
-  guint64 run(SourceNode& root, DirectoryFd folder) {
+  // False, with `error` set, when something could not be looked at.
+  bool run(SourceNode& root, DirectoryFd folder, guint64& total_size, GError** error) {
     tasks_.push_back({&root, root.path, nullptr, std::move(folder), {}});
     work();
     // Every other thread has found nothing left to do as well.
     helpers_.clear();
-    return total_size_;
+    total_size += total_size_;
+    return !first_failure_ || first_failure_->error.propagate(error);
   }
 
 private:
@@ -154,35 +169,37 @@ private:
         return fail_to_list(task, errno);
       task.parent.reset();
     }
-    auto entries = task.folder.entries();
-    if (!entries)
+    // The nodes are made as the entries are read, since a large folder's would not fit beside a
+    // listing of its own within the memory that the command-line tools take.
+    if (!task.folder.list([&](size_t count) { node.children.reserve(count); },
+                          [&](const dirent& entry) { node.children.add(entry); }))
       return fail_to_list(task, errno);
+    node.children.sort_by_inode();
 
     std::vector<FolderTask> subfolders;
     const auto folder = std::make_shared<const DirectoryFd>(std::move(task.folder));
-    node.children.reserve(entries->size(), std::move(entries->names));
-    for (const DirectoryFd::Entry& entry : *entries) {
+    for (SourceNode& child : node.children) {
       if (korvan_vfs_job_cancelled(job_))
         return {};
-      SourceNode& child = node.children.emplace_back({.name = entry.name, .type = entry.type});
       const auto place = [&] {
         Place below = task.place;
         below.push_back(unsigned(&child - node.children.begin()));
         return below;
       };
       struct stat status {};
-      if (fstatat(folder->get(), entry.name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (fstatat(folder->get(), child.name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
         const int code = errno;
+        Error failure;
         _korvan_vfs_set_error_with_errno(
-            child.failure.out(), code, _("Failed to determine file info for \"%s\""),
-            korvan_vfs_path_dup_uri(_korvan_vfs_path_child(task.path, entry.name).get()).c_str());
-        note_failure(place());
+            failure.out(), code, _("Failed to determine file info for \"%s\""),
+            korvan_vfs_path_dup_uri(_korvan_vfs_path_child(task.path, child.name).get()).c_str());
+        note_failure(place(), std::move(failure));
         break;
       }
       size += child.take_status(status, move_);
       if (child.is_folder)
         subfolders.push_back(
-            {&child, _korvan_vfs_path_child(task.path, entry.name), folder, {}, place()});
+            {&child, _korvan_vfs_path_child(task.path, child.name), folder, {}, place()});
     }
 
     if (task.place.size() + 1 < shared_depth) {
@@ -196,22 +213,23 @@ private:
   }
 
   std::vector<FolderTask> fail_to_list(const FolderTask& task, int code) {
-    _korvan_vfs_io_set_listing_error(task.node->failure.out(), code, task.path);
-    note_failure(task.place);
+    Error failure;
+    _korvan_vfs_io_set_listing_error(failure.out(), code, task.path);
+    note_failure(task.place, std::move(failure));
     return {};
   }
 
-  void note_failure(const Place& place) {
+  void note_failure(const Place& place, Error failure) {
     const std::lock_guard lock(failure_lock_);
-    if (!first_failure_ || place < *first_failure_)
-      first_failure_ = place;
+    if (!first_failure_ || place < first_failure_->place)
+      first_failure_ = {place, std::move(failure)};
   }
 
   bool worth_reading(const Place& place) {
     if (korvan_vfs_job_cancelled(job_))
       return false;
     const std::lock_guard lock(failure_lock_);
-    return !first_failure_ || place < *first_failure_;
+    return !first_failure_ || place < first_failure_->place;
   }
 
   KorvanVfsJob* const job_;
@@ -225,19 +243,16 @@ private:
   guint64 total_size_ = 0;
   std::vector<std::jthread> helpers_;
 
-  std::mutex failure_lock_;
-  std::optional<Place> first_failure_;
-};
+  // What a walk in the order of the children would have met first: a folder's own failure, then
+  // its children's, each with its own tree.
+  struct Failure {
+    Place place;
+    Error error;
+  };
 
-// In the order of a walk: a folder's own failure, then its children's, each with its own tree.
-SourceNode* first_failure(SourceNode& node) {
-  if (node.failure)
-    return &node;
-  for (SourceNode& child : node.children)
-    if (SourceNode* failed = first_failure(child))
-      return failed;
-  return nullptr;
-}
+  std::mutex failure_lock_;
+  std::optional<Failure> first_failure_;
+};
 
 } // namespace
 
@@ -245,8 +260,9 @@ bool collect_local_folder(KorvanVfsJob* job, bool move, SourceNode& node, Direct
                           guint64& total_size, GError** error) {
   if (!folder)
     return _korvan_vfs_io_set_listing_error(error, errno, node.path);
-  total_size += Collection(job, move).run(node, std::move(folder));
+  Error failure;
+  const bool collected =
+      Collection(job, move).run(node, std::move(folder), total_size, failure.out());
   // A cancelled job reports nothing that it met on the way.
-  SourceNode* failed = korvan_vfs_job_cancelled(job) ? nullptr : first_failure(node);
-  return !failed || std::exchange(failed->failure, Error()).propagate(error);
+  return collected || korvan_vfs_job_cancelled(job) || failure.propagate(error);
 }

@@ -30,8 +30,12 @@ public:
   const SourceNode* end() const;
 
   SourceNode& emplace_back(SourceNode node);
-  // Room for that many, which are named in `names`.
-  void reserve(size_t count, NameStore names);
+  // Room for that many more.
+  void reserve(size_t count);
+  // A child as its folder's entry tells of it, whose name is then kept here.
+  void add(const dirent& entry);
+  // In the order of the inodes that their entries told.
+  void sort_by_inode();
 
 private:
   struct Found;
@@ -47,12 +51,11 @@ struct SourceNode {
   Ref<KorvanVfsPath> path;
   // Within its folder, of one that has no path yet.
   const char* name = nullptr;
+  // Until its status is taken, only the inode that its folder's entry told.
   Identity identity{};
   // Of a move: the source just before it was copied.
   std::unique_ptr<FileStamp> stamp{};
   SourceChildren children{};
-  // Why it, or the listing of its folder, could not be collected.
-  Error failure{};
   // As a folder entry gives it, or null.
   unsigned char type = DT_UNKNOWN;
   bool is_folder = false;
