@@ -152,16 +152,20 @@ TEST_F(ChangingTrees, AListingThatFailsMidwayIsAnErrorOfItsFolder) {
     const std::string folder = std::string(job.folder).starts_with("trash:")
                                    ? std::string(job.folder)
                                    : in_home(job.folder);
-    Transcript said;
-    {
-      // After three of the five entries, the dots among them.
-      const Fault fault({"readdir"}, job.calls_before + 4, [] { return EIO; });
-      said = finish(job.launch());
+    // A folder is read twice, first to count its entries: six calls each, with the dots and the
+    // end. Either reading fails after three of the five entries.
+    for (const int call : {4, 10}) {
+      SCOPED_TRACE(call);
+      Transcript said;
+      {
+        const Fault fault({"readdir"}, job.calls_before + call, [] { return EIO; });
+        said = finish(job.launch());
+      }
+      EXPECT_THAT(said.errors, ElementsAre("Failed to read folder contents of \"" + folder +
+                                           "\": Input/output error"));
+      EXPECT_EQ(tree_at("tree"), tree);
+      EXPECT_EQ(tree_at(trash), trashed);
     }
-    EXPECT_THAT(said.errors, ElementsAre("Failed to read folder contents of \"" + folder +
-                                         "\": Input/output error"));
-    EXPECT_EQ(tree_at("tree"), tree);
-    EXPECT_EQ(tree_at(trash), trashed);
   }
 }
 
