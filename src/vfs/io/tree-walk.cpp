@@ -111,10 +111,13 @@ bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
 } // namespace
 
 const char* NameStore::add(std::string_view name) {
-  // Far more than the longest name, so that little is lost at the end of each block.
+  // A tree holds a store for each of its folders, most of which hold a few names: the blocks start
+  // small and grow to far more than the longest name, so that little is lost at the end of each.
+  constexpr size_t first_block_size = 256;
   constexpr size_t block_size = size_t{64} * 1024;
   if (used_ + name.size() + 1 > size_) {
-    size_ = std::max(block_size, name.size() + 1);
+    size_ = std::max(blocks_.empty() ? first_block_size : std::min(2 * size_, block_size),
+                     name.size() + 1);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_));
     used_ = 0;
   }
