@@ -217,7 +217,10 @@ TEST(FileOperations, TheDesktopIsAPlaceToWorkIn) {
   press_keys("Menu");
   desktop.catch_up();
   screenshot("desktop-file-menu");
-  press_keys("Escape Right Delete");
+  // Until the program has closed the menu, the menu holds the keyboard and takes what comes next.
+  press_keys("Escape");
+  desktop.catch_up();
+  press_keys("Right Delete");
   EXPECT_TRUE(run_until([] { return names_in("Desktop").size() == awkward_names.size(); }));
   EXPECT_TRUE(exists("Desktop/New Folder"));
   sorbanel.quit();
