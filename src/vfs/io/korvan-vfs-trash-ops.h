@@ -4,7 +4,8 @@
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-trash.h"
 
-#include <set>
+#include <map>
+#include <string>
 
 // Whether the path is a child of the trash root. As a target, any such path means "a new entry".
 bool is_trash_entry(KorvanVfsPath* path);
@@ -21,9 +22,12 @@ bool _korvan_vfs_trash_read_info(KorvanVfsPath* path, std::string* original_path
 bool _korvan_vfs_trash_remove_info(const TrashLocation& location);
 // For a path whose object has gone: the record of an entry goes too.
 void _korvan_vfs_trash_forget_entry(KorvanVfsPath* path);
-// The records that are there now, by name and inode.
-using TrashRecords = std::set<std::pair<std::string, ino_t>>;
+// The records that are there now: the inode of each, by name.
+using TrashRecords = std::map<std::string, ino_t, std::less<>>;
 TrashRecords _korvan_vfs_trash_list_records();
+// For an entry that has just gone with its record: that record is no longer among those listed. A
+// new one may take its name at once, and the inode that the old one had as well.
+void _korvan_vfs_trash_unlist_record(TrashRecords& records, KorvanVfsPath* entry);
 // Removes the records whose objects have gone, as emptying the trash does, but only those that are
 // still the ones listed before it removed anything: a trashing writes its record before it moves
 // the object in.

@@ -168,6 +168,13 @@ TrashRecords _korvan_vfs_trash_list_records() {
   return listed;
 }
 
+void _korvan_vfs_trash_unlist_record(TrashRecords& records, KorvanVfsPath* entry) {
+  const auto location =
+      is_trash_entry(entry) ? _korvan_vfs_trash_path_parse(entry, nullptr) : std::nullopt;
+  if (location && location->trash_id == home_trash_id)
+    records.erase(location->entry_name + std::string(record_suffix));
+}
+
 bool _korvan_vfs_trash_forget_stale_records(const TrashRecords& written_before, GError** error) {
   const std::string folder = info_dir(home_trash_id);
   const Owned<DIR> records = own(opendir(folder.c_str()));
@@ -177,7 +184,9 @@ bool _korvan_vfs_trash_forget_stale_records(const TrashRecords& written_before, 
   bool forgotten = true;
   while (const dirent* record = next_entry(records.get())) {
     const std::string_view name = record->d_name;
-    if (!name.ends_with(record_suffix) || !written_before.contains({record->d_name, record->d_ino}))
+    const auto listed = written_before.find(name);
+    if (!name.ends_with(record_suffix) || listed == written_before.end() ||
+        listed->second != record->d_ino)
       continue;
     const std::string object = join_path(_korvan_vfs_trash_files_dir(),
                                          name.substr(0, name.size() - record_suffix.size()));

@@ -255,15 +255,19 @@ bool unlink_files(KorvanVfsJob* job, ListView<KorvanVfsPath> paths, GError** err
   const bool empties_trash = std::ranges::any_of(paths, [](KorvanVfsPath* path) {
     return korvan_vfs_path_is_trash(path) && korvan_vfs_path_is_root(path);
   });
-  const TrashRecords records = empties_trash ? _korvan_vfs_trash_list_records() : TrashRecords();
+  TrashRecords records = empties_trash ? _korvan_vfs_trash_list_records() : TrashRecords();
   const auto doomed = collect_trees(job, paths, false, TreeWalk::AtMountPoints::stop, error);
   if (!doomed)
     return false;
   ThumbnailSweep thumbnails;
   return for_each_node(job, *doomed, _("Failed to remove \"%s\""),
                        [&](const WalkNode& node, int folder, GError** reason) {
-                         if (!korvan_vfs_path_is_root(node.path))
-                           return remove_node(node, folder, thumbnails, reason);
+                         if (!korvan_vfs_path_is_root(node.path)) {
+                           if (!remove_node(node, folder, thumbnails, reason))
+                             return false;
+                           _korvan_vfs_trash_unlist_record(records, node.path);
+                           return true;
+                         }
                          // Emptying the trash also forgets the records whose objects have gone.
                          return !korvan_vfs_path_is_trash(node.path) ||
                                 _korvan_vfs_trash_forget_stale_records(records, reason);
