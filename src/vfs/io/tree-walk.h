@@ -75,7 +75,8 @@ public:
   // `take` is given each. The folder is read twice, the first time only to count, so that what a
   // caller keeps of a large folder is made room for once, rather than grown by steps that each
   // hold the old room and the new at once. Another program may add some in between, so the count is
-  // only a hint. A listing that fails midway fails whole. Sets errno.
+  // only a hint. A listing that fails midway fails whole, and what `take` was given of it is then
+  // to be dropped. Sets errno.
   bool list(const std::function<void(size_t count)>& expect,
             const std::function<void(const dirent& entry)>& take) const;
 
