@@ -83,42 +83,48 @@ TEST_F(Trash, EmptyingKeepsARecordWrittenMeanwhile) {
 
 // The emptying has removed an entry and its record, and another job trashes a file of the same
 // name at once: its record takes the name that is free again. A file system such as ext4 hands out
-// its lowest free inode, which here is made that of the old record.
+// its lowest free inode, which here is made that of the old record. Other programs may take that
+// inode first, so it is tried a few times.
 TEST_F(Trash, EmptyingKeepsARecordWrittenUnderANameThatItFreed) {
-  make_file("folder/file");
-  trash("folder");
   const std::string record = in_trash("info/folder.trashinfo");
   const auto inode_of = [](const std::string& file) {
     struct stat status {};
     return lstat(file.c_str(), &status) == 0 ? status.st_ino : 0;
   };
-  const ino_t freed = inode_of(record);
-  bool struck_at_the_record = false;
-  ino_t taken = 0;
-  {
-    const Fault fault("unlink", [&] {
-      struck_at_the_record = !exists(in_trash("files/folder")) && exists(record);
-      // What the job was about to do.
-      std::ignore = unlink(record.c_str());
-      Strings fillers;
-      while (fillers.size() < 1000 && (fillers.empty() || inode_of(fillers.back()) != freed))
-        fillers.push_back(
-            make_file(in_trash(format_text("info/filler %zu", fillers.size()).c_str())));
-      std::ignore = unlink(fillers.back().c_str());
-      // What the other job does.
-      std::ignore = _korvan_vfs_trash_new_info(path_of("elsewhere/folder").get(), nullptr);
-      taken = inode_of(record);
-      for (const std::string& filler : fillers)
-        std::ignore = unlink(filler.c_str());
-      return ENOENT;
-    });
-    EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    make_file("folder/file");
+    trash("folder");
+    const ino_t freed = inode_of(record);
+    bool struck_at_the_record = false;
+    ino_t taken = 0;
+    {
+      const Fault fault("unlink", [&] {
+        struck_at_the_record = !exists(in_trash("files/folder")) && exists(record);
+        // What the job was about to do.
+        std::ignore = unlink(record.c_str());
+        Strings fillers;
+        while (fillers.size() < 1000 && (fillers.empty() || inode_of(fillers.back()) != freed))
+          fillers.push_back(
+              make_file(in_trash(format_text("info/filler %zu", fillers.size()).c_str())));
+        std::ignore = unlink(fillers.back().c_str());
+        // What the other job does.
+        std::ignore = _korvan_vfs_trash_new_info(path_of("elsewhere/folder").get(), nullptr);
+        taken = inode_of(record);
+        for (const std::string& filler : fillers)
+          std::ignore = unlink(filler.c_str());
+        return ENOENT;
+      });
+      EXPECT_TRUE(finish(korvan_vfs_unlink_file(path_of("trash:///").get(), nullptr)).quiet());
+    }
+    ASSERT_TRUE(struck_at_the_record);
+    if (taken == freed) {
+      ASSERT_EQ(rename(make_file("elsewhere/folder").c_str(), in_trash("files/folder").c_str()), 0);
+      EXPECT_EQ(original_of(info_of("trash:///0-folder").get()), in_home("elsewhere/folder"));
+      return;
+    }
+    std::ignore = unlink(record.c_str());
   }
-  ASSERT_TRUE(struck_at_the_record);
-  if (taken != freed)
-    GTEST_SKIP() << "This file system hands out no freed inode again at once";
-  ASSERT_EQ(rename(make_file("elsewhere/folder").c_str(), in_trash("files/folder").c_str()), 0);
-  EXPECT_EQ(original_of(info_of("trash:///0-folder").get()), in_home("elsewhere/folder"));
+  GTEST_SKIP() << "This file system hands out no freed inode again at once";
 }
 
 TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
