@@ -94,6 +94,22 @@ void configure_sanitizers() {
 #endif
 }
 
+// Whether the user can run the program and read its data where they were built. The program is
+// as large as a few hundred test sandboxes, so it is copied only where it must be.
+bool can_run_the_build(uid_t user, gid_t group) {
+  const std::string program = in_build_tree("bin/Sorbanel");
+  const std::string data = in_build_tree("share");
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool can = setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(user) == 0 &&
+                     access(program.c_str(), X_OK) == 0 && access(data.c_str(), R_OK | X_OK) == 0;
+    _exit(can ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  return child > 0 && TEMP_FAILURE_RETRY(waitpid(child, &status, 0)) == child &&
+         WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 // Whatever a test mounts is gone with its process, also when it fails before it can unmount.
 void keep_mounts_to_itself() {
   if (geteuid() == 0 && unshare(CLONE_NEWNS) == 0)
@@ -177,14 +193,16 @@ void become_unprivileged() {
   const gid_t group = nobody->pw_gid;
   const std::string sandbox = g_getenv(sandbox_variable);
 
-  // The build tree may lie where only root can go, so the program runs from a copy, and its own
+  // The build tree may lie where only root can go. Then the program runs from a copy, and its own
   // desktop entries, which call it by its bare name, find that copy in PATH.
-  fs::create_directories(in_sandbox("prefix"));
-  for (const char* folder : {"bin", "share"})
-    if (fs::exists(in_build_tree(folder)))
-      fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder),
-               fs::copy_options::recursive);
-  g_setenv("PATH", search_path(in_sandbox("prefix/bin")).c_str(), TRUE);
+  if (!can_run_the_build(user, group)) {
+    fs::create_directories(in_sandbox("prefix"));
+    for (const char* folder : {"bin", "share"})
+      if (fs::exists(in_build_tree(folder)))
+        fs::copy(in_build_tree(folder), in_sandbox("prefix") / fs::path(folder),
+                 fs::copy_options::recursive);
+    g_setenv("PATH", search_path(in_sandbox("prefix/bin")).c_str(), TRUE);
+  }
   read_symbols_while_privileged();
 
   for (const std::string& top : {sandbox, make_folder(shared_memory_twin(sandbox))}) {
