@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/messages.h"
+#include "window-and-dialogs/renamer/rename-plan.h"
 
 #include <algorithm>
 
@@ -11,103 +12,27 @@ namespace {
 // Painting the bar takes far longer than renaming a file.
 constexpr gint64 repaint_microseconds = 40'000;
 
+// Long enough to plan thousands of renames, short enough to keep the Cancel button awake.
+constexpr gint64 planning_microseconds = 10'000;
+
 constexpr int response_revert = GTK_RESPONSE_REJECT;
 constexpr int response_skip = GTK_RESPONSE_ACCEPT;
-
-constexpr std::string_view replacement_character = "\uFFFD";
-
-// The bytes of the name on disk that each character of its display name stands for: a character
-// for a valid one, and U+FFFD for any other byte.
-std::vector<std::string_view> shown_characters(std::string_view filename) {
-  std::vector<std::string_view> characters;
-  for (std::string_view rest = filename; !rest.empty();) {
-    const char* end = nullptr;
-    g_utf8_validate(rest.data(), std::ssize(rest), &end);
-    const size_t length = end == rest.data() ? 1 : g_utf8_next_char(rest.data()) - rest.data();
-    characters.push_back(rest.substr(0, length));
-    rest.remove_prefix(length);
-  }
-  return characters;
-}
-
-std::string_view shown_as(std::string_view bytes) {
-  return g_utf8_validate(bytes.data(), std::ssize(bytes), nullptr) ? bytes : replacement_character;
-}
-
-std::vector<std::string_view> characters_of(const char* name) {
-  std::vector<std::string_view> characters;
-  for (const char* character = name; *character; character = g_utf8_next_char(character))
-    characters.emplace_back(character, g_utf8_next_char(character) - character);
-  return characters;
-}
-
-// A renamer works on the display name, where U+FFFD stands for every byte that is not UTF-8. Where
-// the new name holds as many of them as the old one, they stand for the same bytes in the same
-// order; otherwise only those at either end that the renamer left alone do. Where kept bytes would
-// show otherwise, the name is written as shown. Null where the new name cannot be written.
-OptionalText filename_for(std::string_view filename, std::string_view shown, const char* name) {
-  const std::vector<std::string_view> old_characters = shown_characters(filename);
-  std::string old_shown;
-  std::vector<std::string_view> replaced;
-  for (const std::string_view character : old_characters) {
-    old_shown += shown_as(character);
-    if (shown_as(character) == replacement_character)
-      replaced.push_back(character);
-  }
-  const std::vector<std::string_view> new_characters = characters_of(name);
-  if (old_shown != shown)
-    return take_optional_text(g_filename_from_utf8(name, -1, nullptr, nullptr, nullptr));
-
-  std::vector<std::string_view> kept(new_characters.size());
-  if (std::ranges::count(new_characters, replacement_character) == std::ssize(replaced)) {
-    auto next = replaced.begin();
-    for (size_t i = 0; i < new_characters.size(); ++i)
-      if (new_characters[i] == replacement_character)
-        kept[i] = *next++;
-  } else {
-    const size_t shorter = std::min(old_characters.size(), new_characters.size());
-    for (size_t i = 0; i < shorter && new_characters[i] == shown_as(old_characters[i]); ++i)
-      kept[i] = old_characters[i];
-    for (size_t i = 1; i <= shorter && kept[new_characters.size() - i].empty() &&
-                       new_characters[new_characters.size() - i] ==
-                           shown_as(old_characters[old_characters.size() - i]);
-         ++i)
-      kept[new_characters.size() - i] = old_characters[old_characters.size() - i];
-  }
-
-  std::string result;
-  for (size_t i = 0; i < new_characters.size(); ++i) {
-    if (!kept[i].empty()) {
-      result += kept[i];
-      continue;
-    }
-    const std::string character(new_characters[i]);
-    const OptionalText written =
-        take_optional_text(g_filename_from_utf8(character.c_str(), -1, nullptr, nullptr, nullptr));
-    if (!written)
-      return std::nullopt;
-    result += *written;
-  }
-  // Two kept bytes side by side may make a character that the preview never showed.
-  if (take_text(g_filename_display_name(result.c_str())) != name)
-    return take_optional_text(g_filename_from_utf8(name, -1, nullptr, nullptr, nullptr));
-  return result;
-}
 
 } // namespace
 
 struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
   explicit State(KorvanRenamerProgress* progress) : StateOf(progress) {
     gtk_alignment_set(self, align_centre, align_centre, 1, 0);
-    gtk_container_add(as<GtkContainer>(), shown(bar));
+    gtk_container_add(as<GtkContainer>(), shown(bar.get()));
   }
 
   void dispose() { cancel(); }
 
   void run(RenamerPairs pairs) {
     const Ref<KorvanRenamerProgress> keep = share(self);
-    to_do = std::move(pairs);
+    planner.emplace(std::move(pairs));
     reverting = false;
+    stopping = false;
     next_repaint = 0;
 
     loop = own(g_main_loop_new(nullptr, false));
@@ -118,33 +43,53 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     g_main_loop_run(loop.get());
 
     loop.reset();
+    planner.reset();
     to_do.clear();
     undo.clear();
+    aside = {};
   }
 
-  void cancel() {
+  // A file that waits under a free name for the rest of its cycle gets its own name first.
+  void cancel() { stopping = true; }
+
+  void stop() {
     stepper.stop();
     if (loop)
       g_main_loop_quit(loop.get());
   }
 
   void step() {
-    if (to_do.empty())
-      return cancel();
+    if (planner && !stopping) {
+      if (!planner->advance(g_get_monotonic_time() + planning_microseconds))
+        return;
+      to_do = planner->take_steps();
+      planner.reset();
+    }
+    if (to_do.empty() || (stopping && !aside.away))
+      return stop();
 
     if (to_do.size() == 1 || g_get_monotonic_time() >= next_repaint)
       show_progress();
-    KorvanRenamerPair pair = std::move(to_do.front());
+    RenameStep step = std::move(to_do.front());
     to_do.pop_front();
+    KorvanRenamerPair& pair = step.pair;
 
     // Only the full record knows a launcher's title, which is what a rename overwrites.
     korvan_file_ensure_info(pair.file);
     std::string old_name = korvan_file_get_display_name(pair.file);
     const OptionalText old_filename = filename_of(pair.file);
-    if (Error error; rename(pair, old_name, old_filename, error.out()))
-      undo.push_front({std::move(pair.file), std::move(old_name), old_filename});
-    else
-      carry_on(ask_about_failure(old_name, pair.name, error));
+    Error error;
+    const bool renamed = step.cycle_steps > 0 ? move_aside(pair.file, error.out())
+                                              : rename(pair, old_filename, error.out());
+    if (renamed) {
+      if (pair.file == aside.file)
+        aside.away = filename_of(pair.file) == aside.name;
+      undo.push_front({{std::move(pair.file), std::move(old_name), old_filename}});
+      return;
+    }
+    // The rest of a cycle waits for the name that its first file could not give up.
+    to_do.erase(to_do.begin(), to_do.begin() + std::min(step.cycle_steps, to_do.size()));
+    carry_on(ask_about_failure(old_name, pair.name, error));
   }
 
   // A launcher's title is its name, and any other file is renamed by its name on disk.
@@ -154,22 +99,33 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     return korvan_vfs_path_get_name(korvan_file_get_path(file));
   }
 
-  static bool rename(const KorvanRenamerPair& pair, const std::string& old_name,
-                     const OptionalText& old_filename, GError** error) {
-    if (!old_filename)
-      return korvan_file_rename(pair.file, pair.name.c_str(), error);
-    const OptionalText filename =
-        pair.filename ? pair.filename : filename_for(*old_filename, old_name, pair.name.c_str());
-    if (filename)
-      return korvan_file_rename_filename(pair.file, filename->c_str(), error);
+  static bool rename(const KorvanRenamerPair& pair, const OptionalText& old_filename,
+                     GError** error) {
+    if (old_filename && pair.filename)
+      return korvan_file_rename_filename(pair.file, pair.filename->c_str(), error);
     return korvan_file_rename(pair.file, pair.name.c_str(), error);
+  }
+
+  // To a name that the folder does not hold; the rename would fail rather than replace a file that
+  // another program gave that name meanwhile.
+  bool move_aside(KorvanFile* file, GError** error) {
+    for (int attempt = 1;; ++attempt) {
+      std::string name = format_text("renaming-%08x", g_random_int());
+      Error failure;
+      if (korvan_file_rename_filename(file, name.c_str(), failure.out())) {
+        aside = {share(file), std::move(name), true};
+        return true;
+      }
+      if (!failure.matches(G_FILE_ERROR_EXIST) || attempt == free_name_attempts)
+        return failure.propagate(error);
+    }
   }
 
   void show_progress() {
     const int current = static_cast<int>(undo.size()) + 1;
     const int total = static_cast<int>(undo.size() + to_do.size());
-    gtk_progress_bar_set_text(bar, format_text("%d/%d", current, total).c_str());
-    gtk_progress_bar_set_fraction(bar, double(current) / total);
+    gtk_progress_bar_set_text(bar.get(), format_text("%d/%d", current, total).c_str());
+    gtk_progress_bar_set_fraction(bar.get(), double(current) / total);
     next_repaint = g_get_monotonic_time() + repaint_microseconds;
   }
 
@@ -178,22 +134,26 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     GtkWindow* parent = window_around(as<GtkWidget>());
     const std::string failure =
         format_text(_("Failed to rename \"%s\" to \"%s\"."), old_name.c_str(), name.c_str());
+    const std::string reason = format_text("%s.", error.message());
+    const auto with_reason = [&reason](const char* question) { return reason + "\n\n" + question; };
     const DialogButton cancel_button{GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL};
     const DialogButton skip_button{_("_Skip This File"), response_skip};
 
     if (!reverting && !undo.empty())
       return run_message(
           parent, GTK_MESSAGE_ERROR, failure,
-          _("You can either choose to skip this file and continue to rename the remaining files, "
-            "or revert the previously renamed files to their previous names, or cancel the "
-            "operation without reverting previous changes."),
+          with_reason(_("You can either choose to skip this file and continue to rename the "
+                        "remaining files, or revert the previously renamed files to their "
+                        "previous names, or cancel the operation without reverting previous "
+                        "changes.")),
           {cancel_button, {_("_Revert Changes"), response_revert}, skip_button});
     if (!to_do.empty())
       return run_message(
           parent, GTK_MESSAGE_ERROR, failure,
-          _("Do you want to skip this file and continue to rename the remaining files?"),
+          with_reason(
+              _("Do you want to skip this file and continue to rename the remaining files?")),
           {cancel_button, skip_button});
-    return run_message(parent, GTK_MESSAGE_ERROR, failure, format_text("%s.", error.message()),
+    return run_message(parent, GTK_MESSAGE_ERROR, failure, reason,
                        {{GTK_STOCK_CLOSE, GTK_RESPONSE_CANCEL}});
   }
 
@@ -203,15 +163,40 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
       reverting = true;
       to_do = std::exchange(undo, {});
     } else if (response != response_skip) {
-      cancel();
+      give_up();
     }
   }
 
-  GtkProgressBar* const bar = GTK_PROGRESS_BAR(gtk_progress_bar_new());
-  RenamerPairs to_do;
+  // A file that waits under a free name is tried once more, so that the user hears where it is
+  // should that fail too.
+  void give_up() {
+    if (!aside.away)
+      return stop();
+    const auto home = std::ranges::find_if(
+        to_do, [this](const RenameStep& step) { return step.pair.file == aside.file; });
+    if (home == to_do.end())
+      return stop();
+    to_do.erase(home + 1, to_do.end());
+    to_do.erase(to_do.begin(), home);
+    stopping = true;
+  }
+
+  static constexpr int free_name_attempts = 16;
+
+  // Held, since a run may go on after the widget is destroyed, until a cycle has closed.
+  const Ref<GtkProgressBar> bar = sink(GTK_PROGRESS_BAR(gtk_progress_bar_new()));
+  std::optional<RenamePlanner> planner;
+  RenameSteps to_do;
   // The latest first, since a later rename may have taken the name that an earlier one gave up.
-  RenamerPairs undo;
+  RenameSteps undo;
+  // The file that a cycle moved out of the way, and whether it is still away.
+  struct {
+    Ref<KorvanFile> file;
+    OptionalText name;
+    bool away = false;
+  } aside;
   bool reverting = false;
+  bool stopping = false;
   gint64 next_repaint = 0;
   Source stepper;
   Owned<GMainLoop> loop;

@@ -189,6 +189,116 @@ TEST_F(RenamerDialog, TakesDroppedFilesWhereTheyLand) {
   EXPECT_THAT(old_names(), ElementsAre("a.x", "d", "e", "b.x", "c.x"));
 }
 
+// Answers every error dialog of a run as a user who skips what fails, and keeps what they read.
+class FailureAnswers {
+public:
+  FailureAnswers() {
+    poll_.start_timeout(10, [this] {
+      for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+        if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(window) && gtk_widget_has_grab(window))
+          answer(window);
+      return true;
+    });
+  }
+
+  const std::string& texts() const { return texts_; }
+
+private:
+  void answer(GtkWidget* dialog) {
+    texts_ += texts_in(dialog) + "\n";
+    for (GtkWidget* button : find_widgets(dialog, GTK_TYPE_BUTTON))
+      if (texts_in(button) == "Skip This File")
+        return push(button);
+    push(control(dialog, "Close"));
+  }
+
+  Source poll_;
+  std::string texts_;
+};
+
+struct NumberedChain {
+  const char* what;
+  // Each file holds its first name. The numbers go to the files in this order.
+  Strings listed;
+  int first_number;
+  // Each name after the run, with what the file holds.
+  Strings afterwards;
+  // What the error dialogs said, in order; nothing where none came.
+  Strings said = {};
+  Strings outside = {};
+  bool read_only = false;
+};
+
+// The preview shows no conflict where a new name is one that the batch itself frees.
+TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
+  become_unprivileged();
+  const std::vector<NumberedChain> cases{
+      {"a chain forward",
+       {"2.txt", "3.txt", "4.txt"},
+       1,
+       {"1.txt=2.txt", "2.txt=3.txt", "3.txt=4.txt"}},
+      {"a chain that must go backwards",
+       {"1.txt", "2.txt", "3.txt"},
+       2,
+       {"2.txt=1.txt", "3.txt=2.txt", "4.txt=3.txt"}},
+      {"a cycle of two", {"2.txt", "1.txt"}, 1, {"1.txt=2.txt", "2.txt=1.txt"}},
+      {"a cycle of three",
+       {"3.txt", "1.txt", "2.txt"},
+       1,
+       {"1.txt=3.txt", "2.txt=1.txt", "3.txt=2.txt"}},
+      {"a chain that meets a file outside the batch",
+       {"1.txt", "2.txt"},
+       2,
+       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
+       {"Failed to rename \"2.txt\" to \"3.txt\".\nFile exists.",
+        "Failed to rename \"1.txt\" to \"2.txt\".\nFile exists."},
+       {"3.txt"}},
+      {"a read-only folder",
+       {"1.txt", "2.txt"},
+       5,
+       {"1.txt=1.txt", "2.txt=2.txt"},
+       {"Failed to rename \"1.txt\" to \"5.txt\".\nPermission denied.",
+        "Failed to rename \"2.txt\" to \"6.txt\".\nPermission denied."},
+       {},
+       true},
+  };
+  for (size_t number = 0; const NumberedChain& example : cases) {
+    SCOPED_TRACE(example.what);
+    const std::string folder = "chain-" + std::to_string(++number);
+    files.clear();
+    for (const std::string& name : example.listed)
+      files.push_back(listed_file(make_file(join_path(folder, name), name)));
+    for (const std::string& name : example.outside)
+      make_file(join_path(folder, name), name);
+    if (example.read_only)
+      chmod(in_home(folder).c_str(), 0555);
+
+    open();
+    choose(renamer_combo(), "Numbering");
+    choose(control(dialog, "Text Format:"), "Number - Text");
+    GtkNotebook* pages = GTK_NOTEBOOK(find_widget(dialog, GTK_TYPE_NOTEBOOK));
+    enter_text(
+        control(gtk_notebook_get_nth_page(pages, gtk_notebook_get_current_page(pages)), "Text:"),
+        "");
+    enter_text(control(dialog, "Start With:"), std::to_string(example.first_number).c_str());
+    const FailureAnswers answers;
+    // Only a preview without conflicts lets the button be pushed.
+    rename();
+    ASSERT_FALSE(find_toplevel(title));
+
+    Strings afterwards;
+    for (const std::string& name : names_in(folder))
+      afterwards.push_back(name + "=" + content_of(join_path(folder, name)));
+    EXPECT_EQ(afterwards, example.afterwards);
+    if (example.said.empty()) {
+      EXPECT_EQ(answers.texts(), "");
+    }
+    for (const std::string& said : example.said) {
+      EXPECT_THAT(answers.texts(), HasSubstr(said));
+    }
+  }
+}
+
 TEST_F(RenamerDialog, OpensHereWhenNoNewProcessStarts) {
   // No program can be started with a variable of this size.
   g_setenv("BALLAST", std::string(size_t{4} << 20, 'x').c_str(), true);

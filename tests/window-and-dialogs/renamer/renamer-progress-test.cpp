@@ -46,6 +46,84 @@ TEST_F(RenamerProgress, RevertsAChainInEveryRun) {
   }
 }
 
+// Answers every error dialog with this button, or Close where it has none, and keeps what they
+// said.
+class Answers {
+public:
+  explicit Answers(std::string button) {
+    poll_.start_timeout(10, [this, button = std::move(button)] {
+      for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+        if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(window) && gtk_widget_has_grab(window))
+          answer(window, button);
+      return true;
+    });
+  }
+
+  const std::string& texts() const { return texts_; }
+
+private:
+  void answer(GtkWidget* dialog, const std::string& button) {
+    texts_ += texts_in(dialog) + "\n";
+    for (GtkWidget* offered : find_widgets(dialog, GTK_TYPE_BUTTON))
+      if (texts_in(offered) == button)
+        return push(offered);
+    push(control(dialog, "Close"));
+  }
+
+  Source poll_;
+  std::string texts_;
+};
+
+Strings contents_in(const std::string& folder) {
+  Strings contents;
+  for (const std::string& name : names_in(folder))
+    contents.push_back(content_of(join_path(folder, name)));
+  std::ranges::sort(contents);
+  return contents;
+}
+
+// Two files that swap names take a turn through a free name of the folder.
+TEST_F(RenamerProgress, EndsACycleThatACancelCatchesHalfway) {
+  const Ref<KorvanFile> first = listed_file("in/2");
+  bool cancelled = false;
+  const Connection cancel_once = connect_signal(first, "renamed", [this, &cancelled] {
+    if (!std::exchange(cancelled, true))
+      korvan_renamer_progress_cancel(progress);
+  });
+  const Answers answers("Cancel");
+  korvan_renamer_progress_run(
+      progress, {{first, "3"}, {listed_file("in/3"), "2"}, {listed_file("in/4"), "b"}});
+  EXPECT_EQ(answers.texts(), "");
+  EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", "taken"));
+  EXPECT_EQ(content_of("in/2"), "3");
+  EXPECT_EQ(content_of("in/3"), "2");
+}
+
+// Another program takes the name that the cycle freed for the next file. However the user answers,
+// no file is replaced, and the last error names the free name that still holds a file.
+TEST_F(RenamerProgress, LeavesNoFileUnderAFreeNameUntold) {
+  for (const char* button : {"Cancel", "Revert Changes", "Skip This File"}) {
+    SCOPED_TRACE(button);
+    remove_tree("in");
+    for (const char* name : {"2", "3"})
+      make_file(join_path("in", name), name);
+    const Ref<KorvanFile> first = listed_file("in/2");
+    bool taken = false;
+    const Connection take_its_name = connect_signal(first, "renamed", [&taken] {
+      if (!std::exchange(taken, true))
+        make_file("in/2", "other");
+    });
+    const Answers answers(button);
+    korvan_renamer_progress_run(progress, {{first, "3"}, {listed_file("in/3"), "2"}});
+
+    EXPECT_THAT(contents_in("in"), ElementsAre("2", "3", "other"));
+    EXPECT_EQ(content_of("in/2"), "other");
+    const std::string away = korvan_vfs_path_get_name(korvan_file_get_path(first));
+    EXPECT_THAT(answers.texts(), HasSubstr("Failed to rename \"" + away + "\""));
+    EXPECT_THAT(answers.texts(), HasSubstr("File exists."));
+  }
+}
+
 TEST_F(RenamerProgress, RevertsALaunchersTitle) {
   const std::string entry = "[Desktop Entry]\nType=Application\nName=Title\nExec=true\n";
   make_file("in/a.desktop", entry);
