@@ -61,6 +61,14 @@ void push(GtkWidget* button) {
   gtk_button_clicked(GTK_BUTTON(button));
 }
 
+void push_first(gpointer root, std::initializer_list<std::string_view> labels) {
+  for (const std::string_view label : labels)
+    for (GtkWidget* button : find_widgets(root, GTK_TYPE_BUTTON))
+      if (texts_in(button) == label)
+        return push(button);
+  g_error("No button \"%s\"", std::string(*labels.begin()).c_str());
+}
+
 void show_page(gpointer root, std::string_view tab) {
   GtkNotebook* notebook = GTK_NOTEBOOK(find_widget(root, GTK_TYPE_NOTEBOOK));
   for (GtkWidget* page : children_of(notebook))

@@ -12,5 +12,7 @@ std::string shown_text(GtkWidget* widget);
 void enter_text(GtkWidget* entry, const char* text);
 void choose(GtkWidget* combo, std::string_view text);
 void push(GtkWidget* button);
+// The first button under the root that shows one of these labels. Aborts when there is none.
+void push_first(gpointer root, std::initializer_list<std::string_view> labels);
 
 void show_page(gpointer root, std::string_view tab);

@@ -84,3 +84,14 @@ DialogAnswer::DialogAnswer(std::function<void(GtkDialog*)> answer) {
 DialogAnswer::~DialogAnswer() {
   EXPECT_FALSE(poll_.active()) << "No dialog came";
 }
+
+DialogAnswers::DialogAnswers(std::function<void(GtkDialog*)> answer) {
+  poll_.start_timeout(10, [this, answer = std::move(answer)] {
+    for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+      if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(window) && gtk_widget_has_grab(window)) {
+        texts_ += texts_in(window) + "\n";
+        answer(GTK_DIALOG(window));
+      }
+    return true;
+  });
+}

@@ -36,3 +36,18 @@ private:
   Source poll_;
   std::string texts_;
 };
+
+// Deals with every modal dialog that comes while it lives, none or many.
+class DialogAnswers {
+public:
+  explicit DialogAnswers(std::function<void(GtkDialog*)> answer);
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+  // What the dialogs said, each on lines of its own.
+  const std::string& texts() const { return texts_; }
+
+private:
+  Source poll_;
+  std::string texts_;
+};

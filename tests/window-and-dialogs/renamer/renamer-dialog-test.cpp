@@ -189,33 +189,6 @@ TEST_F(RenamerDialog, TakesDroppedFilesWhereTheyLand) {
   EXPECT_THAT(old_names(), ElementsAre("a.x", "d", "e", "b.x", "c.x"));
 }
 
-// Answers every error dialog of a run as a user who skips what fails, and keeps what they read.
-class FailureAnswers {
-public:
-  FailureAnswers() {
-    poll_.start_timeout(10, [this] {
-      for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
-        if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(window) && gtk_widget_has_grab(window))
-          answer(window);
-      return true;
-    });
-  }
-
-  const std::string& texts() const { return texts_; }
-
-private:
-  void answer(GtkWidget* dialog) {
-    texts_ += texts_in(dialog) + "\n";
-    for (GtkWidget* button : find_widgets(dialog, GTK_TYPE_BUTTON))
-      if (texts_in(button) == "Skip This File")
-        return push(button);
-    push(control(dialog, "Close"));
-  }
-
-  Source poll_;
-  std::string texts_;
-};
-
 struct NumberedChain {
   const char* what;
   // Each file holds its first name. The numbers go to the files in this order.
@@ -281,7 +254,9 @@ TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
         control(gtk_notebook_get_nth_page(pages, gtk_notebook_get_current_page(pages)), "Text:"),
         "");
     enter_text(control(dialog, "Start With:"), std::to_string(example.first_number).c_str());
-    const FailureAnswers answers;
+    const DialogAnswers answers([](GtkDialog* failed) {
+      push_first(failed, {"Skip This File", "Close"});
+    });
     // Only a preview without conflicts lets the button be pushed.
     rename();
     ASSERT_FALSE(find_toplevel(title));

@@ -46,34 +46,6 @@ TEST_F(RenamerProgress, RevertsAChainInEveryRun) {
   }
 }
 
-// Answers every error dialog with this button, or Close where it has none, and keeps what they
-// said.
-class Answers {
-public:
-  explicit Answers(std::string button) {
-    poll_.start_timeout(10, [this, button = std::move(button)] {
-      for (GtkWidget* window : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
-        if (GTK_IS_DIALOG(window) && gtk_widget_get_visible(window) && gtk_widget_has_grab(window))
-          answer(window, button);
-      return true;
-    });
-  }
-
-  const std::string& texts() const { return texts_; }
-
-private:
-  void answer(GtkWidget* dialog, const std::string& button) {
-    texts_ += texts_in(dialog) + "\n";
-    for (GtkWidget* offered : find_widgets(dialog, GTK_TYPE_BUTTON))
-      if (texts_in(offered) == button)
-        return push(offered);
-    push(control(dialog, "Close"));
-  }
-
-  Source poll_;
-  std::string texts_;
-};
-
 Strings contents_in(const std::string& folder) {
   Strings contents;
   for (const std::string& name : names_in(folder))
@@ -90,7 +62,7 @@ TEST_F(RenamerProgress, EndsACycleThatACancelCatchesHalfway) {
     if (!std::exchange(cancelled, true))
       korvan_renamer_progress_cancel(progress);
   });
-  const Answers answers("Cancel");
+  const DialogAnswers answers([](GtkDialog* failed) { push_first(failed, {"Cancel"}); });
   korvan_renamer_progress_run(
       progress, {{first, "3"}, {listed_file("in/3"), "2"}, {listed_file("in/4"), "b"}});
   EXPECT_EQ(answers.texts(), "");
@@ -113,7 +85,9 @@ TEST_F(RenamerProgress, LeavesNoFileUnderAFreeNameUntold) {
       if (!std::exchange(taken, true))
         make_file("in/2", "other");
     });
-    const Answers answers(button);
+    const DialogAnswers answers([button](GtkDialog* failed) {
+      push_first(failed, {button, "Close"});
+    });
     korvan_renamer_progress_run(progress, {{first, "3"}, {listed_file("in/3"), "2"}});
 
     EXPECT_THAT(contents_in("in"), ElementsAre("2", "3", "other"));
