@@ -33,6 +33,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     planner.emplace(std::move(pairs));
     reverting = false;
     stopping = false;
+    counted_done = 0;
     next_repaint = 0;
 
     loop = own(g_main_loop_new(nullptr, false));
@@ -64,6 +65,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
         return;
       to_do = planner->take_steps();
       planner.reset();
+      counted_to_do = std::ranges::count_if(to_do, &RenameStep::counted);
     }
     if (to_do.empty() || (stopping && !aside.away))
       return stop();
@@ -72,6 +74,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
       show_progress();
     RenameStep step = std::move(to_do.front());
     to_do.pop_front();
+    counted_to_do -= step.counted;
     KorvanRenamerPair& pair = step.pair;
 
     // Only the full record knows a launcher's title, which is what a rename overwrites.
@@ -84,11 +87,14 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     if (renamed) {
       if (pair.file == aside.file)
         aside.away = filename_of(pair.file) == aside.name;
-      undo.push_front({{std::move(pair.file), std::move(old_name), old_filename}});
+      undo.push_front({{std::move(pair.file), std::move(old_name), old_filename}, 0, step.counted});
+      counted_done += step.counted;
       return;
     }
     // The rest of a cycle waits for the name that its first file could not give up.
-    to_do.erase(to_do.begin(), to_do.begin() + std::min(step.cycle_steps, to_do.size()));
+    const size_t waiting = std::min(step.cycle_steps, to_do.size());
+    to_do.erase(to_do.begin(), to_do.begin() + waiting);
+    counted_to_do -= waiting;
     carry_on(ask_about_failure(old_name, pair.name, error));
   }
 
@@ -122,8 +128,8 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
   }
 
   void show_progress() {
-    const int current = static_cast<int>(undo.size()) + 1;
-    const int total = static_cast<int>(undo.size() + to_do.size());
+    const int current = counted_done + 1;
+    const int total = std::max(counted_done + counted_to_do, current);
     gtk_progress_bar_set_text(bar.get(), format_text("%d/%d", current, total).c_str());
     gtk_progress_bar_set_fraction(bar.get(), double(current) / total);
     next_repaint = g_get_monotonic_time() + repaint_microseconds;
@@ -162,6 +168,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     if (response == response_revert) {
       reverting = true;
       to_do = std::exchange(undo, {});
+      counted_to_do = std::exchange(counted_done, 0);
     } else if (response != response_skip) {
       give_up();
     }
@@ -178,6 +185,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
       return stop();
     to_do.erase(home + 1, to_do.end());
     to_do.erase(to_do.begin(), home);
+    counted_to_do = to_do.front().counted;
     stopping = true;
   }
 
@@ -195,6 +203,8 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     OptionalText name;
     bool away = false;
   } aside;
+  int counted_to_do = 0;
+  int counted_done = 0;
   bool reverting = false;
   bool stopping = false;
   gint64 next_repaint = 0;

@@ -173,7 +173,7 @@ std::optional<size_t> RenamePlanner::walk_from(size_t start) {
 // The first file steps aside; the others each take the name of the one after them, from the end,
 // and the first takes its own new name last.
 void RenamePlanner::plan_cycle(std::span<const size_t> cycle) {
-  steps_.push_back({pairs_[cycle.front()], cycle.size()});
+  steps_.push_back({pairs_[cycle.front()], cycle.size(), false});
   for (size_t at = cycle.size(); at-- > 1;)
     add_step(cycle[at]);
   add_step(cycle.front());

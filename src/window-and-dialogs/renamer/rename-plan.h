@@ -13,6 +13,8 @@ struct RenameStep {
   // Where names form a cycle, one file first moves to a free name of its folder, and this many
   // steps later takes its own new name; the steps in between are the rest of the cycle.
   size_t cycle_steps = 0;
+  // The bar counts files, and moving one aside is only part of its rename.
+  bool counted = true;
 };
 
 using RenameSteps = std::deque<RenameStep>;

@@ -57,15 +57,20 @@ Strings contents_in(const std::string& folder) {
 // Two files that swap names take a turn through a free name of the folder.
 TEST_F(RenamerProgress, EndsACycleThatACancelCatchesHalfway) {
   const Ref<KorvanFile> first = listed_file("in/2");
-  bool cancelled = false;
-  const Connection cancel_once = connect_signal(first, "renamed", [this, &cancelled] {
-    if (!std::exchange(cancelled, true))
-      korvan_renamer_progress_cancel(progress);
+  std::string counted;
+  const Connection cancel_once = connect_signal(first, "renamed", [this, &counted] {
+    if (!counted.empty())
+      return;
+    counted =
+        gtk_progress_bar_get_text(GTK_PROGRESS_BAR(gtk_bin_get_child(GTK_BIN(progress.get()))));
+    korvan_renamer_progress_cancel(progress);
   });
   const DialogAnswers answers([](GtkDialog* failed) { push_first(failed, {"Cancel"}); });
   korvan_renamer_progress_run(
       progress, {{first, "3"}, {listed_file("in/3"), "2"}, {listed_file("in/4"), "b"}});
   EXPECT_EQ(answers.texts(), "");
+  // The bar counts the files, not the renames.
+  EXPECT_EQ(counted, "1/3");
   EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", "taken"));
   EXPECT_EQ(content_of("in/2"), "3");
   EXPECT_EQ(content_of("in/3"), "2");
