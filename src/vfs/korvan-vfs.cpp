@@ -6,6 +6,7 @@
 #include "vfs/jobs/korvan-vfs-job.h"
 #include "vfs/mime/korvan-vfs-mime-database.h"
 #include "vfs/monitor/korvan-vfs-monitor.h"
+#include "vfs/system/file-limit.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ void korvan_vfs_init() {
   if (init_count++ != 0)
     return;
 
+  _korvan_vfs_raise_file_limit();
   zelk_textdomain(GETTEXT_PACKAGE, korvan_vfs_get_install_dir(KORVAN_VFS_INSTALL_DIR_LOCALEDIR),
                   "UTF-8");
   _korvan_vfs_path_init();

@@ -2,6 +2,7 @@
 
 #include "vfs/system/command-template.h"
 #include "vfs/system/extra-resource.h"
+#include "vfs/system/file-limit.h"
 #include "vfs/system/korvan-vfs-internal-command.h"
 #include "vfs/system/korvan-vfs-util.h"
 
@@ -48,7 +49,8 @@ OptionalText user_applications_folder() {
 
 bool update_desktop_database(const std::string& folder, GError** error) {
   return g_spawn_sync(nullptr, to_strv({desktop_database_updater, folder}).get(), nullptr,
-                      G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr, nullptr, error);
+                      G_SPAWN_SEARCH_PATH, _korvan_vfs_give_back_file_limit, nullptr, nullptr,
+                      nullptr, nullptr, error);
 }
 
 OptionalText find_program(const char* name) {

@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "vfs/apps/korvan-vfs-open-uri.h"
 #include "vfs/system/command-template.h"
+#include "vfs/system/file-limit.h"
 #include "vfs/system/korvan-vfs-install-dirs.h"
 #include "vfs/system/korvan-vfs-internal-command.h"
 
@@ -87,7 +88,7 @@ bool korvan_vfs_spawn_async(const char* working_directory, const Strings& argv, 
                             GSpawnFlags flags, GPid* pid, GError** error) {
   const Owned<char*> environment = envp ? to_strv(*envp) : nullptr;
   return g_spawn_async(working_directory, vector_to_spawn(argv).get(), environment.get(), flags,
-                       nullptr, nullptr, pid, error);
+                       _korvan_vfs_give_back_file_limit, nullptr, pid, error);
 }
 
 bool korvan_vfs_spawn_async_on_screen(GdkScreen* /*screen*/, const char* working_directory,
@@ -97,8 +98,9 @@ bool korvan_vfs_spawn_async_on_screen(GdkScreen* /*screen*/, const char* working
 }
 
 bool korvan_vfs_spawn_sync(const Strings& argv, GSpawnFlags flags) {
-  return g_spawn_sync(nullptr, vector_to_spawn(argv).get(), nullptr, flags, nullptr, nullptr,
-                      nullptr, nullptr, nullptr, nullptr);
+  return g_spawn_sync(nullptr, vector_to_spawn(argv).get(), nullptr, flags,
+                      _korvan_vfs_give_back_file_limit, nullptr, nullptr, nullptr, nullptr,
+                      nullptr);
 }
 
 KorvanVfsCommandKind korvan_vfs_command_kind(const char* command_line) {
@@ -113,7 +115,10 @@ bool korvan_vfs_run_command_niced(const char* command_line, int niceness) {
   g_return_val_if_fail(command_line != nullptr, false);
 
   const std::string script = program_prefix(korvan_vfs_command_kind(command_line)) + command_line;
-  const auto lower_priority = [](gpointer amount) { std::ignore = nice(GPOINTER_TO_INT(amount)); };
+  const auto lower_priority = [](gpointer amount) {
+    std::ignore = nice(GPOINTER_TO_INT(amount));
+    _korvan_vfs_give_back_file_limit(nullptr);
+  };
   int status = 0;
   return g_spawn_sync(nullptr, to_strv({"/bin/sh", "-c", script}).get(), nullptr, G_SPAWN_DEFAULT,
                       lower_priority, GINT_TO_POINTER(niceness), nullptr, nullptr, &status,

@@ -66,6 +66,41 @@ TEST(Spawning, AProgramSeesOnlyTheTargetScreen) {
   EXPECT_THAT(seen, Not(HasSubstr("STARTUP")));
 }
 
+// The library takes every descriptor that it may; what it launches must not find them all its own,
+// since a program that uses select() cannot watch a descriptor above FD_SETSIZE.
+TEST(Spawning, ALaunchedProgramGetsTheLimitOfOpenFilesThatThisOneStartedWith) {
+  constexpr rlim_t usual_soft_limit = 1024;
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  if (limit.rlim_max <= usual_soft_limit)
+    GTEST_SKIP() << "the hard limit of open files is too low to be raised to";
+  limit.rlim_cur = usual_soft_limit;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  const VfsLibrary library;
+  start_toolkit();
+  getrlimit(RLIMIT_NOFILE, &limit);
+  EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
+
+  const std::string recorder =
+      make_file("record-limit",
+                "#!/bin/sh\nulimit -Sn >\"$HOME/tmp\" && mv \"$HOME/tmp\" \"$HOME/$1\"\n", 0755);
+  const std::string launcher =
+      make_file("a.desktop", "[Desktop Entry]\nName=Record\nExec=" + recorder + " launched\n");
+  const std::pair<const char*, std::function<bool()>> ways[] = {
+      {"launched",
+       [&] {
+         return korvan_vfs_info_execute(info_of(launcher).get(), nullptr, {}, nullptr, nullptr);
+       }},
+      {"niced", [&] { return korvan_vfs_run_command_niced((recorder + " niced").c_str(), 5); }},
+  };
+  for (const auto& [name, launch] : ways) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(launch());
+    ASSERT_TRUE(run_until([&] { return exists(name); }));
+    EXPECT_EQ(content_of(name), std::to_string(usual_soft_limit) + "\n");
+  }
+}
+
 // The install lies in a folder whose name a shell would trip over.
 class Commands : public testing::Test {
 protected:

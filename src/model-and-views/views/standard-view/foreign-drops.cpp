@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "model-and-views/model/korvan-folder.h"
 #include "util/zelk-rc.h"
+#include "vfs/system/file-limit.h"
 #include "widgets/vyo-compat.h"
 #include "window-and-dialogs/dialogs/korvan-dialogs.h"
 
@@ -48,7 +49,7 @@ bool run_launcher_editor(GdkScreen* screen, const std::string& folder, const std
   const Owned<char*> argv = to_strv(
       {launcher_editor, "--type=Link", "--url", url, "--name", name, "--create-new", folder});
   return gdk_spawn_on_screen(screen, folder.c_str(), argv.get(), nullptr, G_SPAWN_SEARCH_PATH,
-                             nullptr, nullptr, nullptr, nullptr);
+                             _korvan_vfs_give_back_file_limit, nullptr, nullptr, nullptr);
 }
 
 // A broken link takes up its name too.
