@@ -4,6 +4,8 @@
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -28,9 +30,15 @@ public:
     struct stat status {};
     if ((links == Links::followed ? stat : lstat)(file.c_str(), &status) == 0)
       return status;
-    if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != EACCES)
-      failure_ = errno;
+    note_failure();
     return std::nullopt;
+  }
+
+  Descriptor reach(int folder, const char* name, int flags) {
+    Descriptor reached(openat(folder, name, flags));
+    if (!reached)
+      note_failure();
+    return reached;
   }
 
   std::optional<FileIdentity> identify(const std::string& file, Links links) {
@@ -55,14 +63,22 @@ public:
     return false;
   }
 
-  // Climbs by "..", which follows the real folders rather than the names that led there.
-  bool lies_within(std::string folder, const FileIdentity& outer) {
+  // Climbs by "..", which follows the real folders rather than the names that led there. It holds
+  // one folder at a time and names nothing longer than "..", so no tree is too deep for it.
+  bool lies_within(const std::string& folder, const FileIdentity& outer) {
+    constexpr int climb_flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     std::optional<FileIdentity> below;
-    for (auto current = identify(folder, Links::followed); current && current != below;
-         current = identify(folder += "/..", Links::followed)) {
-      if (current == outer)
-        return true;
-      below = current;
+    for (Descriptor current = reach(AT_FDCWD, folder.c_str(), climb_flags); current;
+         current = reach(current.get(), "..", climb_flags)) {
+      struct stat status {};
+      if (fstat(current.get(), &status) != 0) {
+        failure_ = errno;
+        break;
+      }
+      // The root is its own parent.
+      if (FileIdentity(status) == outer || FileIdentity(status) == below)
+        return FileIdentity(status) == outer;
+      below = FileIdentity(status);
     }
     return false;
   }
@@ -72,6 +88,12 @@ public:
   }
 
 private:
+  // Of the current errno: what is not there, or not to be reached, is no doubt.
+  void note_failure() {
+    if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP && errno != EACCES)
+      failure_ = errno;
+  }
+
   int failure_ = 0;
 };
 
