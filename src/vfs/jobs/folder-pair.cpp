@@ -3,14 +3,20 @@
 #include "vfs/io/korvan-vfs-listing.h"
 
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace {
 
 // Stands for a source folder that is no longer the one that was found.
 constexpr int replaced = -1;
+// Held for each level of a tree while it is copied: its source folder and its copy.
+constexpr size_t descriptors_per_level = 2;
+// Held at the bottom besides: a file and its copy, and what checks and removes them.
+constexpr size_t descriptors_at_bottom = 8;
 
 // One that the job did not make is only reached, which a folder that others may only write to
 // allows as well; one that it made gets its mode through its descriptor at the end.
@@ -80,6 +86,30 @@ bool FolderPair::check_held(GError** error) const {
       .prefix(move_ ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
               _korvan_vfs_io_display_location(source_).c_str(),
               _korvan_vfs_io_display_location(target_).c_str())
+      .propagate(error);
+}
+
+bool FolderPair::check_room(size_t levels, KorvanVfsPath* source, KorvanVfsPath* target, bool move,
+                            GError** error) {
+  // Taken and given back at once, and none of them of the file system.
+  const size_t needed = descriptors_per_level * levels + descriptors_at_bottom;
+  std::vector<Descriptor> held;
+  held.reserve(needed);
+  held.emplace_back(eventfd(0, EFD_CLOEXEC));
+  while (held.front() && held.size() < needed) {
+    Descriptor copy(fcntl(held.front().get(), F_DUPFD_CLOEXEC, 0));
+    if (!copy)
+      break;
+    held.push_back(std::move(copy));
+  }
+  if (held.front() && held.size() == needed)
+    return true;
+  Error reason;
+  set_errno_error(reason.out(), errno);
+  return reason
+      .prefix(move ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
+              _korvan_vfs_io_display_location(source).c_str(),
+              _korvan_vfs_io_display_location(target).c_str())
       .propagate(error);
 }
 

@@ -35,6 +35,11 @@ public:
 
   // Fails, naming the folder, if it could not be held: descriptors may have run out.
   bool check_held(GError** error) const;
+  // Fails, naming both, if this process could not now hold the folders of a tree of that many
+  // levels, and what a copy holds at its bottom: a tree too deep fails before anything of it is
+  // copied or removed.
+  static bool check_room(size_t levels, KorvanVfsPath* source, KorvanVfsPath* target, bool move,
+                         GError** error);
   // After a failure, which may be of a folder that is gone or made anew: both are reached again by
   // their names.
   void reopen();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -109,12 +110,14 @@ public:
   Collection(KorvanVfsJob* job, bool move) : job_(job), move_(move) {}
 
   // False, with `error` set, when something could not be looked at.
-  bool run(SourceNode& root, DirectoryFd folder, guint64& total_size, GError** error) {
+  bool run(SourceNode& root, DirectoryFd folder, guint64& total_size, size_t& levels,
+           GError** error) {
     tasks_.push_back({&root, root.path, nullptr, std::move(folder), {}});
     work();
     // Every other thread has found nothing left to do as well.
     helpers_.clear();
     total_size += total_size_;
+    levels = deepest_ + 1;
     return !first_failure_ || first_failure_->error.propagate(error);
   }
 
@@ -175,6 +178,7 @@ private:
                           [&](const dirent& entry) { node.children.add(entry); }))
       return fail_to_list(task, errno);
     node.children.sort_by_inode();
+    note_depth(task.place.size());
 
     std::vector<FolderTask> subfolders;
     const auto folder = std::make_shared<const DirectoryFd>(std::move(task.folder));
@@ -225,6 +229,12 @@ private:
       first_failure_ = {place, std::move(failure)};
   }
 
+  void note_depth(size_t depth) {
+    size_t deepest = deepest_;
+    while (depth > deepest && !deepest_.compare_exchange_weak(deepest, depth)) {
+    }
+  }
+
   bool worth_reading(const Place& place) {
     if (korvan_vfs_job_cancelled(job_))
       return false;
@@ -241,6 +251,8 @@ private:
   std::vector<FolderTask> tasks_;
   size_t busy_ = 0;
   guint64 total_size_ = 0;
+  // Below the root, of the folders that were read.
+  std::atomic<size_t> deepest_ = 0;
   std::vector<std::jthread> helpers_;
 
   // What a walk in the order of the children would have met first: a folder's own failure, then
@@ -257,12 +269,12 @@ private:
 } // namespace
 
 bool collect_local_folder(KorvanVfsJob* job, bool move, SourceNode& node, DirectoryFd folder,
-                          guint64& total_size, GError** error) {
+                          guint64& total_size, size_t& levels, GError** error) {
   if (!folder)
     return _korvan_vfs_io_set_listing_error(error, errno, node.path);
   Error failure;
   const bool collected =
-      Collection(job, move).run(node, std::move(folder), total_size, failure.out());
+      Collection(job, move).run(node, std::move(folder), total_size, levels, failure.out());
   // A cancelled job reports nothing that it met on the way.
   return collected || korvan_vfs_job_cancelled(job) || failure.propagate(error);
 }

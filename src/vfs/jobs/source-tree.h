@@ -88,6 +88,7 @@ private:
 };
 
 // The tree below `node`, a folder whose descriptor is `folder`: false, with `error` set, when
-// something in it could not be looked at. Stops early when the job is cancelled.
+// something in it could not be looked at. Stops early when the job is cancelled. `levels` is how
+// many levels of folders it has, its own among them.
 bool collect_local_folder(KorvanVfsJob* job, bool move, SourceNode& node, DirectoryFd folder,
-                          guint64& total_size, GError** error);
+                          guint64& total_size, size_t& levels, GError** error);

@@ -50,7 +50,7 @@ public:
     std::vector<Tree> trees;
     for (const TransferPair& pair : pairs)
       if (!stopped() && !(move_ && settle_without_copying(pair)))
-        collect(trees.emplace_back(Tree{{pair.source}, pair.target}).root);
+        collect(trees.emplace_back(Tree{{pair.source}, pair.target}).root, pair.target);
 
     for (Tree& tree : trees) {
       current_root_ = tree.root.path;
@@ -164,7 +164,7 @@ private:
                .propagate(error);
   }
 
-  void collect(SourceNode& node) {
+  void collect(SourceNode& node, KorvanVfsPath* target) {
     struct stat status {};
     if (!_korvan_vfs_io_look_at(node.path, &status, fatal_.out()))
       return;
@@ -174,15 +174,16 @@ private:
 
     if (!korvan_vfs_path_is_trash(node.path)) {
       const OptionalText file = _korvan_vfs_io_real_file(node.path, fatal_.out());
-      if (file)
-        collect_local_folder(job_, move_, node, DirectoryFd::open(file->c_str(), false),
-                             total_size_, fatal_.out());
+      size_t levels = 0;
+      if (file && collect_local_folder(job_, move_, node, DirectoryFd::open(file->c_str(), false),
+                                       total_size_, levels, fatal_.out()))
+        FolderPair::check_room(levels, node.path, target, move_, fatal_.out());
     } else if (auto children =
                    _korvan_vfs_io_scandir(node.path, nullptr, KORVAN_VFS_SCAN_NONE, fatal_.out())) {
       children->reverse();
       for (KorvanVfsPath* child : *children)
         if (!stopped())
-          collect(node.children.emplace_back(SourceNode{share(child)}));
+          collect(node.children.emplace_back(SourceNode{share(child)}), target);
     }
   }
 

@@ -156,4 +156,33 @@ INSTANTIATE_TEST_SUITE_P(
                     DeepTree{"move_to_another_disk", Job::move_to_other_disk, 900}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class ATooDeepTree : public DeepTreeTest {
+protected:
+  ATooDeepTree() : DeepTreeTest(true) {}
+};
+
+// However far the library raises its limit, some tree is deeper. The job fails, naming the tree,
+// before it has removed anything of it, or copied anything that would have to be taken back.
+TEST_P(ATooDeepTree, FailsByNameWithNothingOfItRemoved) {
+  become_unprivileged();
+  const DeepTree& tree = GetParam();
+  make_chain(source_, tree.depth);
+
+  const Transcript said = run(tree, source_, target_);
+  EXPECT_THAT(said.questions, IsEmpty());
+  EXPECT_THAT(said.errors, ElementsAre(testing::AllOf(HasSubstr("\"" + source_),
+                                                      HasSubstr("Too many open files"))));
+  EXPECT_EQ(chain_at(source_), whole(tree.depth));
+  EXPECT_EQ(chain_at(target_), Chain());
+}
+
+// Under a hard limit of 1024, a walk reaches about 1000 levels, and a copy, which holds its source
+// and its target at each level, about half as many.
+INSTANTIATE_TEST_SUITE_P(DeepTrees, ATooDeepTree,
+                         testing::Values(DeepTree{"copy_of_700", Job::copy, 700},
+                                         DeepTree{"delete_of_1100", Job::remove, 1100},
+                                         DeepTree{"move_of_700", Job::move_to_other_disk, 700},
+                                         DeepTree{"move_of_1100", Job::move_to_other_disk, 1100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
