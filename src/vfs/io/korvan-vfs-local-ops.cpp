@@ -24,12 +24,23 @@ const char* numbered_format(unsigned number, bool link) {
               : plural("%uth copy of %s", "%uth copy of %s", number);
 }
 
-// What stands in place of "%s", if the name is the format filled in.
-OptionalText name_within(const char* name, std::string_view format) {
-  const std::string literal = take_text(g_regex_escape_string(format.data(), int(format.size())));
+// A translated format as it is written among file names. A name need not be text in any encoding,
+// so the name of its copy is made from its own bytes, and only the words around it are converted.
+OptionalText in_file_names(const char* format, GError** error = nullptr) {
+  return take_optional_text(g_filename_from_utf8(format, -1, nullptr, nullptr, error));
+}
+
+// What stands in place of "%s", if the name is the format filled in. Both are compared byte for
+// byte.
+OptionalText name_within(const std::string& name, const OptionalText& format) {
+  if (!format)
+    return std::nullopt;
+  const std::string literal =
+      take_text(g_regex_escape_string(format->c_str(), int(format->size())));
   const std::string pattern = replace_all(replace_all(literal, "%u", "[0-9]+"), "%s", "(.+)");
-  const Strings pieces = take_strings(
-      g_regex_split_simple(("\\A" + pattern + "\\z").c_str(), name, G_REGEX_DOTALL, {}));
+  const Strings pieces =
+      take_strings(g_regex_split_simple(("\\A" + pattern + "\\z").c_str(), name.c_str(),
+                                        GRegexCompileFlags(G_REGEX_DOTALL | G_REGEX_RAW), {}));
   // A match splits the name into nothing, the captured text and nothing.
   return pieces.size() > 1 ? OptionalText(pieces[1]) : std::nullopt;
 }
@@ -37,18 +48,24 @@ OptionalText name_within(const char* name, std::string_view format) {
 // So that a copy of "copy of a" is not named "copy of copy of a".
 std::string without_copy_prefix(const std::string& name) {
   for (const DuplicateFormats& formats : first_duplicates)
-    if (OptionalText base = name_within(name.c_str(), _(formats.copy)))
+    if (OptionalText base = name_within(name, in_file_names(_(formats.copy))))
       return *base;
-  return name_within(name.c_str(), numbered_format(first_duplicates.size() + 1, false))
+  return name_within(name, in_file_names(numbered_format(first_duplicates.size() + 1, false)))
       .value_or(name);
 }
 
-std::string duplicate_name(const std::string& name, unsigned number, bool link) {
+OptionalText duplicate_name(const std::string& name, unsigned number, bool link, GError** error) {
   const std::string base = link ? name : without_copy_prefix(name);
-  if (number > first_duplicates.size())
-    return format_text(numbered_format(number, link), number, base.c_str());
-  const DuplicateFormats& formats = first_duplicates.at(number - 1);
-  return format_text(_(link ? formats.link : formats.copy), base.c_str());
+  const bool numbered = number > first_duplicates.size();
+  const OptionalText format =
+      in_file_names(numbered ? numbered_format(number, link)
+                             : _(link ? first_duplicates.at(number - 1).link
+                                      : first_duplicates.at(number - 1).copy),
+                    error);
+  if (!format)
+    return std::nullopt;
+  return numbered ? format_text(format->c_str(), number, base.c_str())
+                  : format_text(format->c_str(), base.c_str());
 }
 
 // `make(path, is_duplicate, error)` creates the object.
@@ -73,12 +90,8 @@ Ref<KorvanVfsPath> make_at_free_name(KorvanVfsPath* source, KorvanVfsPath* targe
 
 Ref<KorvanVfsPath> _korvan_vfs_local_duplicate_path(KorvanVfsPath* path, KorvanVfsPath* parent,
                                                     unsigned number, bool link, GError** error) {
-  const OptionalText name = take_optional_text(
-      g_filename_to_utf8(korvan_vfs_path_get_name(path), -1, nullptr, nullptr, error));
-  if (!name)
-    return nullptr;
-  const OptionalText duplicate = take_optional_text(g_filename_from_utf8(
-      duplicate_name(*name, number, link).c_str(), -1, nullptr, nullptr, error));
+  const OptionalText duplicate =
+      duplicate_name(korvan_vfs_path_get_name(path), number, link, error);
   return duplicate ? korvan_vfs_path_relative(parent, duplicate->c_str()) : nullptr;
 }
 

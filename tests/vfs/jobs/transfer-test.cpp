@@ -67,7 +67,11 @@ TEST_F(Transfer, ACopyEndsWhereTheReadsOfItsSourceEnd) {
 TEST_F(Transfer, CopiesOntoThemselvesGetNewNames) {
   make_file("a.txt", "text");
   make_file("folder/inner");
+  // A name need not be text.
+  make_file("b\xff.txt", "bytes");
   for (const auto& [source, copy] : {std::pair{"a.txt", "copy of a.txt"},
+                                     {"b\xff.txt", "copy of b\xff.txt"},
+                                     {"copy of b\xff.txt", "another copy of b\xff.txt"},
                                      {"a.txt", "another copy of a.txt"},
                                      {"copy of a.txt", "third copy of a.txt"},
                                      {"third copy of a.txt", "4th copy of a.txt"},
@@ -76,6 +80,7 @@ TEST_F(Transfer, CopiesOntoThemselvesGetNewNames) {
                                      {"folder", "another copy of folder"}})
     EXPECT_THAT(run_copy(source, source).new_files, ElementsAre(copy));
   EXPECT_EQ(content_of("5th copy of a.txt"), "text");
+  EXPECT_EQ(content_of("another copy of b\xff.txt"), "bytes");
   EXPECT_THAT(names_in("another copy of folder"), ElementsAre("inner"));
 }
 
