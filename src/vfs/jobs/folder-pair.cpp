@@ -36,6 +36,16 @@ EntryPlace place_within(int folder, KorvanVfsPath* path) {
   return {AT_FDCWD, _korvan_vfs_io_real_file(path, nullptr).value_or("")};
 }
 
+// Of a folder that cannot be copied or moved. Always false.
+bool fail_pair(Error& reason, KorvanVfsPath* source, KorvanVfsPath* target, bool move,
+               GError** error) {
+  return reason
+      .prefix(move ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
+              _korvan_vfs_io_display_location(source).c_str(),
+              _korvan_vfs_io_display_location(target).c_str())
+      .propagate(error);
+}
+
 } // namespace
 
 bool EntryPlace::look_at(struct stat& status) const {
@@ -82,11 +92,7 @@ bool FolderPair::check_held(GError** error) const {
                         _("The folder has been replaced meanwhile"));
   else
     set_errno_error(reason.out(), target_code_);
-  return reason
-      .prefix(move_ ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
-              _korvan_vfs_io_display_location(source_).c_str(),
-              _korvan_vfs_io_display_location(target_).c_str())
-      .propagate(error);
+  return fail_pair(reason, source_, target_, move_, error);
 }
 
 bool FolderPair::check_room(size_t levels, KorvanVfsPath* source, KorvanVfsPath* target, bool move,
@@ -106,11 +112,7 @@ bool FolderPair::check_room(size_t levels, KorvanVfsPath* source, KorvanVfsPath*
     return true;
   Error reason;
   set_errno_error(reason.out(), errno);
-  return reason
-      .prefix(move ? _("Failed to move \"%s\" to \"%s\"") : _("Failed to copy \"%s\" to \"%s\""),
-              _korvan_vfs_io_display_location(source).c_str(),
-              _korvan_vfs_io_display_location(target).c_str())
-      .propagate(error);
+  return fail_pair(reason, source, target, move, error);
 }
 
 void FolderPair::lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
