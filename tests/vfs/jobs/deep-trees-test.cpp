@@ -138,7 +138,8 @@ protected:
 TEST_P(ADeepTree, IsDoneWholeUnderTheUsualLimitOfOpenFiles) {
   become_unprivileged();
   const DeepTree& tree = GetParam();
-  if (file_limit().rlim_max < rlim_t(4 * tree.depth))
+  // A copy holds two descriptors a level.
+  if (file_limit().rlim_max < rlim_t(2 * tree.depth + 64))
     GTEST_SKIP() << "the hard limit of open files is too low";
   EXPECT_EQ(file_limit().rlim_cur, file_limit().rlim_max);
   make_chain(source_, tree.depth);
