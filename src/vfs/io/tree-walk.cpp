@@ -67,39 +67,6 @@ bool is_folder_found(int folder, const FileIdentity& found, GError** error) {
          set_replaced_error(error);
 }
 
-// The names from the root down to `path`, or nothing if it does not lie within the root.
-std::optional<std::vector<std::string>> names_below(KorvanVfsPath* root, KorvanVfsPath* path) {
-  std::vector<std::string> names;
-  for (; path && !korvan_vfs_path_equal(path, root); path = korvan_vfs_path_get_parent(path))
-    names.insert(names.begin(), korvan_vfs_path_get_name(path));
-  return path ? std::optional(std::move(names)) : std::nullopt;
-}
-
-// Sets a removal's error from the reason that `set_reason` gives. Always false.
-bool set_removal_error(GError** error, KorvanVfsPath* path, bool (*set_reason)(GError**)) {
-  Error reason;
-  set_reason(reason.out());
-  return reason.prefix(_("Failed to remove \"%s\""), korvan_vfs_path_dup_display_name(path).c_str())
-      .propagate(error);
-}
-
-bool set_beyond_mount_reason(GError** error) {
-  // The code of a folder that stays since it is not empty: the mount point that the path lies
-  // beyond stays, and tells why itself.
-  g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_EXIST, _("It lies beyond a mount point"));
-  return false;
-}
-
-bool set_beyond_mount_error(GError** error, KorvanVfsPath* path) {
-  return set_removal_error(error, path, set_beyond_mount_reason);
-}
-
-bool is_mount_point_at(int folder, const char* name) {
-  const auto mount = mount_of(folder);
-  const Descriptor entry = reach(folder, name, false);
-  return mount && entry && is_other_mount(entry.get(), *mount);
-}
-
 bool set_removal_error(GError** error, int code, KorvanVfsPath* path) {
   // GLib has no code for this one, and the callers must tell it from a busy or a failing disk.
   const GFileError reason = code == ENOTEMPTY ? G_FILE_ERROR_EXIST : g_file_error_from_errno(code);
@@ -310,36 +277,6 @@ bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_
     return true;
   const int code = errno;
   return (code == ENOENT && missing_is_gone) || set_removal_error(error, code, node.path);
-}
-
-bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool missing_is_gone,
-                                  GError** error) {
-  const auto flags = missing_is_gone ? KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT : KORVAN_VFS_IO_FLAGS_NONE;
-  const auto names = names_below(root, path);
-  if (!names || names->empty() || is_trash_entry(path))
-    return _korvan_vfs_io_remove(path, flags, error);
-  const OptionalText root_file = file_of(root, error);
-  if (!root_file)
-    return false;
-
-  Descriptor folder(open(root_file->c_str(), O_PATH | walk_flags | O_NOFOLLOW));
-  const auto root_mount = folder ? mount_of(folder.get()) : std::nullopt;
-  for (size_t level = 0; folder && level + 1 < names->size(); ++level)
-    folder = reach(folder.get(), names->at(level).c_str(), false);
-  if (folder && (!root_mount || is_other_mount(folder.get(), *root_mount)))
-    return set_beyond_mount_error(error, path);
-  const char* name = names->back().c_str();
-  const bool removed =
-      folder && (unlinkat(folder.get(), name, 0) == 0 ||
-                 (errno == EISDIR && unlinkat(folder.get(), name, AT_REMOVEDIR) == 0));
-  const int code = errno;
-  if (removed)
-    _korvan_vfs_io_report_removed(path);
-  if (removed || (code == ENOENT && missing_is_gone))
-    return true;
-  return folder && code == EBUSY && is_mount_point_at(folder.get(), name)
-             ? set_removal_error(error, path, set_mount_point_error)
-             : set_removal_error(error, code, path);
 }
 
 void _korvan_vfs_io_remove_tree(KorvanVfsPath* root) {

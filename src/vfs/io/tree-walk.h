@@ -170,14 +170,6 @@ bool check_still_folder(KorvanVfsPath* path, GError** error);
 bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,
                               GError** error);
 
-// Removes the object at `path`, which lies in the tree at `root`, going down to it from the root
-// through descriptors. A folder that is not empty fails with G_FILE_ERROR_EXIST; messages are those
-// of _korvan_vfs_io_remove(). Nothing on another mount than the root's is removed: a mount point
-// fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as what a folder that
-// stays holds.
-bool _korvan_vfs_io_remove_within(KorvanVfsPath* root, KorvanVfsPath* path, bool missing_is_gone,
-                                  GError** error);
-
 // Removes a whole tree, which is never followed out of, nor into a mount point. Whatever cannot be
 // removed stays.
 void _korvan_vfs_io_remove_tree(KorvanVfsPath* root);

@@ -2,7 +2,7 @@
 
 #include "vfs/io/korvan-vfs-io-ops.h"
 #include "vfs/io/korvan-vfs-trash-ops.h"
-#include "vfs/io/tree-walk.h"
+#include "vfs/jobs/job-worker.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +19,32 @@ bool fail_to_remove(const SourceNode& node, int code, Error& reason) {
     set_errno_error(reason.out(), code);
   reason.prefix(_("Failed to remove \"%s\""), korvan_vfs_path_dup_display_name(node.path).c_str());
   return false;
+}
+
+// The source folder at `place`, as long as it is the one that was read; else nothing, once the user
+// has been asked. What it held went along with one that has gone.
+Descriptor reach_read_folder(KorvanVfsJob* job, const SourceNode& node, const EntryPlace& place) {
+  Descriptor folder;
+  _korvan_vfs_job_try(job, [&](GError** error) {
+    folder = Descriptor(
+        openat(place.folder, place.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const int code = errno;
+    struct stat status {};
+    if ((folder && fstat(folder.get(), &status) == 0 &&
+         SourceNode::Identity{status.st_dev, status.st_ino} == node.identity) ||
+        (!folder && code == ENOENT))
+      return true;
+    Error reason;
+    if (folder || code == ENOTDIR || code == ELOOP)
+      g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                          _("The folder has been replaced meanwhile"));
+    else
+      set_errno_error(reason.out(), code);
+    folder = Descriptor();
+    fail_to_remove(node, 0, reason);
+    return reason.propagate(error);
+  });
+  return folder;
 }
 
 } // namespace
@@ -44,11 +70,10 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
 
 // From the folder that it was read from, and only if it is still what was read.
 bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
-                  KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
-                  std::optional<struct stat>& after, Error& reason) {
+                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
+                  Error& reason) {
   // The mount point that it lies beyond stays, and tells why itself.
-  if (!root && place.folder != AT_FDCWD &&
-      (!root_mount || is_other_mount(place.folder, *root_mount))) {
+  if (place.folder != AT_FDCWD && (!root_mount || is_other_mount(place.folder, *root_mount))) {
     g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST,
                         _("It lies beyond a mount point"));
     return fail_to_remove(node, 0, reason);
@@ -65,10 +90,7 @@ bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPla
     return fail_to_remove(node, 0, reason);
   }
 
-  if (root) {
-    if (!_korvan_vfs_io_remove_within(root, node.path, true, reason.out()))
-      return false;
-  } else if (is_trash_entry(node.path)) {
+  if (is_trash_entry(node.path)) {
     if (!_korvan_vfs_io_remove(node.path, KORVAN_VFS_IO_FLAGS_IGNORE_ENOENT, reason.out()))
       return false;
   } else if (unlinkat(place.folder, place.name.c_str(), node.is_folder ? AT_REMOVEDIR : 0) == 0) {
@@ -82,4 +104,21 @@ bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPla
   if (fstat(held.get(), &status) == 0)
     after = status;
   return true;
+}
+
+void remove_tree_sources(KorvanVfsJob* job, const SourceNode& node, KorvanVfsPath* target,
+                         const EntryPlace& place, const RemoveSource& remove) {
+  if (!node.copied)
+    return;
+  if (!node.children.empty()) {
+    const Descriptor folder = reach_read_folder(job, node, place);
+    if (!folder)
+      return;
+    for (const SourceNode& child : node.children) {
+      const char* name = korvan_vfs_path_get_name(child.path);
+      remove_tree_sources(job, child, _korvan_vfs_path_child(target, name).get(),
+                          {folder.get(), name}, remove);
+    }
+  }
+  remove(node, target, place);
 }

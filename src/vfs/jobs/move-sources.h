@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 
 // What a copy made, as it stood once whole, and where it is reached.
@@ -23,11 +24,22 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
                     GError** error);
 
 // Removes the source at `place`, the folder that it was read from, if it is still what was read;
-// one that has gone counts as removed. With `root`, goes down to it from there again, following no
-// link. Nothing on another mount than `root_mount`, the mount of the tree's root, is removed: a
-// mount point fails as such, and what lies beyond one fails with G_FILE_ERROR_EXIST, as does a
-// folder that is not empty. `stamp` is how the file is to stand still, and `after` tells how it
-// stood once removed.
+// one that has gone counts as removed. Nothing on another mount than `root_mount`, the mount of the
+// tree's root, is removed: a mount point fails as such, and what lies beyond one fails with
+// G_FILE_ERROR_EXIST, as does a folder that is not empty. `stamp` is how the file is to stand
+// still, and `after` tells how it stood once removed.
 bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
-                  KorvanVfsPath* root, const std::optional<MountIdentity>& root_mount,
-                  std::optional<struct stat>& after, Error& reason);
+                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
+                  Error& reason);
+
+// Told of a source that was copied, at `place` in the folder that holds it, with where its copy is.
+using RemoveSource =
+    std::function<void(const SourceNode& node, KorvanVfsPath* target, const EntryPlace& place)>;
+
+// Of a tree copied into a stand-in or the trash, which is now whole at `target`: tells `remove` of
+// each source that was copied, after what lies within it. The folders that were read are no longer
+// held by then. Each is reached again from the one above it, following no link, and gone into only
+// if it is still the one that was read: one put in its place fails by name, once the user has been
+// asked, and nothing in it is removed. A descriptor is held for each level on the way down.
+void remove_tree_sources(KorvanVfsJob* job, const SourceNode& node, KorvanVfsPath* target,
+                         const EntryPlace& place, const RemoveSource& remove);

@@ -229,7 +229,7 @@ private:
       MadeObject object;
       if (Ref<KorvanVfsPath> made = copy_tree(node, target, owner, object, error)) {
         if (move_ && !on_trial_)
-          remove_source(node, object, made);
+          remove_source(node, object, made, FolderPair::source_place(folders_, node.path));
         return made;
       }
       if (!error.matches(G_FILE_ERROR_EXIST))
@@ -493,34 +493,29 @@ private:
 
   // Of what was copied into a stand-in or the trash, which is now at `target`.
   void remove_copied_sources(const SourceNode& node, KorvanVfsPath* target) {
-    if (!node.copied)
-      return;
-    for (const SourceNode& child : node.children)
-      remove_copied_sources(
-          child, _korvan_vfs_path_child(target, korvan_vfs_path_get_name(child.path)).get());
-    MadeObject object;
-    if (const auto made = made_on_trial_.find(&node); made != made_on_trial_.end()) {
-      object = std::move(made->second);
-      made_on_trial_.erase(made);
-    }
-    object.place = FolderPair::target_place(nullptr, target);
-    remove_source(node, object, target, true);
+    const auto remove = [this](const SourceNode& source, KorvanVfsPath* copy,
+                               const EntryPlace& place) {
+      MadeObject object;
+      if (const auto made = made_on_trial_.find(&source); made != made_on_trial_.end()) {
+        object = std::move(made->second);
+        made_on_trial_.erase(made);
+      }
+      object.place = FolderPair::target_place(nullptr, copy);
+      remove_source(source, object, copy, place);
+    };
+    remove_tree_sources(job_, node, target, FolderPair::source_place(folders_, node.path), remove);
   }
 
   // Only once the copy that replaces it is in place and whole, and only if it is still the file
-  // that was read. A folder that still holds what was skipped stays without a question. Its folder
-  // is no longer held once the whole tree is in place: `by_path` goes down to it from the root
-  // again, following no link.
+  // that was read, at `place`. A folder that still holds what was skipped stays without a question.
   void remove_source(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
-                     bool by_path = false) {
+                     const EntryPlace& place) {
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
       if (!check_in_place(node, copy, target, reason.out()))
         return reason.propagate(error);
       std::optional<struct stat> after;
-      if (!remove_found(node, expected_stamp(node),
-                        FolderPair::source_place(by_path ? nullptr : folders_, node.path),
-                        by_path ? current_root_ : nullptr, root_mount_, after, reason))
+      if (!remove_found(node, expected_stamp(node), place, root_mount_, after, reason))
         return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
       // Its other names now have a new change time, which is the job's own.
       const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();

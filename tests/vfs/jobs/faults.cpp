@@ -31,6 +31,8 @@ struct Plan {
   int next_write_code = 0;
   // If set, only the calls of these functions count.
   std::vector<std::string_view> functions{};
+  // If set, only the calls that name a file of this name count.
+  std::string name{};
 };
 
 std::mutex plan_lock;
@@ -42,14 +44,20 @@ bool in_armed_worker() {
   return armed && !striking && gettid() != getpid();
 }
 
-// Sets errno when the call is to fail.
-bool fails(std::string_view call) {
+bool names(const char* path, const std::string& name) {
+  const std::string_view file = path ? path : "";
+  return file.ends_with(name) &&
+         (file.size() == name.size() || file[file.size() - name.size() - 1] == '/');
+}
+
+// Sets errno when the call is to fail. `path` is the file that the call names, if any.
+bool fails(std::string_view call, const char* path = nullptr) {
   if (!in_armed_worker())
     return false;
   const std::lock_guard lock(plan_lock);
   int code = call == "write" ? std::exchange(plan.next_write_code, 0) : 0;
   if ((plan.functions.empty() || std::ranges::count(plan.functions, call) > 0) &&
-      --plan.calls_left == 0) {
+      (plan.name.empty() || names(path, plan.name)) && --plan.calls_left == 0) {
     striking = true;
     plan.struck_call = call;
     code = plan.strike();
@@ -104,6 +112,13 @@ Fault::Fault(std::vector<std::string_view> functions, int call_number,
   armed = true;
 }
 
+Fault::Fault(std::vector<std::string_view> functions, std::string name, int call_number,
+             std::function<int()> strike) {
+  const std::lock_guard lock(plan_lock);
+  plan = {call_number, std::move(strike), {}, 0, std::move(functions), std::move(name)};
+  armed = true;
+}
+
 Fault::~Fault() {
   armed = false;
 }
@@ -141,7 +156,7 @@ int open(const char* path, int flags, ...) {
   va_start(arguments, flags);
   const mode_t mode = flags & O_CREAT ? va_arg(arguments, mode_t) : 0;
   va_end(arguments);
-  return fails("open") ? -1 : REAL(open, "64")(path, flags, mode);
+  return fails("open", path) ? -1 : REAL(open, "64")(path, flags, mode);
 }
 
 // What was still on its way to the disk is lost.
@@ -246,7 +261,7 @@ int openat(int folder, const char* path, int flags, ...) {
   va_start(arguments, flags);
   const mode_t mode = flags & (O_CREAT | O_TMPFILE) ? va_arg(arguments, mode_t) : 0;
   va_end(arguments);
-  return fails("openat") ? -1 : REAL(openat, "64")(folder, path, flags, mode);
+  return fails("openat", path) ? -1 : REAL(openat, "64")(folder, path, flags, mode);
 }
 
 int fstatat(int folder, const char* path, struct stat* status, int flags) noexcept {

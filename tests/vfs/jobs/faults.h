@@ -18,6 +18,9 @@ public:
   Fault(const char* function, std::function<int()> strike);
   // At the call of that number among those of these functions.
   Fault(std::vector<std::string_view> functions, int call_number, std::function<int()> strike);
+  // At the call of that number among those of these functions that name a file of this name.
+  Fault(std::vector<std::string_view> functions, std::string name, int call_number,
+        std::function<int()> strike);
   Fault(const Fault&) = delete;
   Fault& operator=(const Fault&) = delete;
   ~Fault();

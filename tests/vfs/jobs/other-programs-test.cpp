@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -297,6 +298,71 @@ TEST_F(OtherPrograms, ACopyReadsNothingOfASourceFolderThatItCannotHold) {
     EXPECT_THAT(said.questions, Contains(HasSubstr(in_home("tree/sub"))));
     for (const char* name : {"tree", "copy", "outside", "moved away"})
       remove_tree(name);
+  }
+}
+
+struct SwappedSource {
+  const char* name;
+  // Where the source lies, and the folder that another program puts in place of its own.
+  std::string place;
+  std::string target;
+  Answers answers;
+};
+
+// As a move to the trash from another disk, or one that replaces a file on another disk by a
+// folder, opens "sub" for the Nth time, another program puts a folder of its own in place of it.
+// Its sources are removed only once the whole is in place, and only from the folders that were
+// read: whatever the moment, each file is left somewhere.
+TEST_F(OtherPrograms, ARemovalAfterTheWholeGoesOnlyIntoTheFoldersThatWereRead) {
+  become_unprivileged();
+  const std::string disk = other_file_system();
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  const SwappedSource cases[] = {
+      {"trashed from another disk", disk, "trash:///T", {no}},
+      {"replacing a file on another disk", in_home(), join_path(disk, "T"), {yes, no}},
+  };
+  for (const SwappedSource& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string source = join_path(each.place, "T");
+    const std::string theirs = join_path(each.place, "other");
+    const std::string aside = join_path(each.place, "moved away");
+    for (int open = 1;; ++open) {
+      SCOPED_TRACE(open);
+      make_tree(source, {{"sub/a", "mine"}, {"sub/b", "mine too"}});
+      make_tree(theirs, {{"a", "theirs"}, {"b", "theirs too"}});
+      if (!korvan_vfs_path_is_trash(path_of(each.target).get()))
+        make_file(each.target, "old");
+      bool struck = false;
+      Transcript said;
+      {
+        const Fault swap({"open", "openat"}, "sub", open, [&] {
+          std::filesystem::rename(join_path(source, "sub"), aside);
+          std::filesystem::rename(theirs, join_path(source, "sub"));
+          struck = true;
+          return 0;
+        });
+        said =
+            finish(korvan_vfs_move_file(path_of(source).get(), path_of(each.target).get(), nullptr),
+                   each.answers);
+      }
+      if (struck) {
+        EXPECT_THAT(said.questions, Contains(HasSubstr("sub\"")));
+      }
+      std::multiset<std::string> left;
+      for (const std::string& folder : {source, theirs, aside, join_path(disk, "T"), trash})
+        for (const auto& [name, content] : tree_at(folder))
+          left.insert(content);
+      bool lost = false;
+      for (const char* content : {"mine", "mine too", "theirs", "theirs too"})
+        if (left.count(content) == 0) {
+          ADD_FAILURE() << "\"" << content << "\" is lost";
+          lost = true;
+        }
+      for (const std::string& folder : {source, theirs, aside, join_path(disk, "T"), trash})
+        remove_tree(folder);
+      if (!struck || lost)
+        break;
+    }
   }
 }
 
