@@ -7,9 +7,53 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace {
+
+// Of a change time this close to when a file began to be read, or later, a rewrite may have left
+// the same whole second. Some file systems keep their times in steps of two seconds.
+constexpr time_t unsure_seconds = 2;
+
+// Fills `buffer` as far as the file goes. Sets errno.
+ssize_t read_up_to(int fd, char* buffer, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t step = read(fd, buffer + got, size - got);
+    if (step < 0 && errno == EINTR)
+      continue;
+    if (step < 0)
+      return -1;
+    if (step == 0)
+      break;
+    got += size_t(step);
+  }
+  return ssize_t(got);
+}
+
+// Whether the source, still the file that was read, holds byte for byte what its copy holds.
+bool holds_the_same(const SourceNode& node, const EntryPlace& source, const EntryPlace& copy) {
+  constexpr int read_flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+  const Descriptor from(openat(source.folder, source.name.c_str(), read_flags));
+  const Descriptor to(copy.name.empty() ? -1 : openat(copy.folder, copy.name.c_str(), read_flags));
+  struct stat status {};
+  if (!from || !to || fstat(from.get(), &status) != 0 ||
+      SourceNode::Identity{status.st_dev, status.st_ino} != node.identity)
+    return false;
+  constexpr size_t chunk_size = size_t{64} * 1024;
+  const auto source_bytes = std::make_unique_for_overwrite<char[]>(chunk_size);
+  const auto copy_bytes = std::make_unique_for_overwrite<char[]>(chunk_size);
+  for (;;) {
+    const ssize_t count = read_up_to(from.get(), source_bytes.get(), chunk_size);
+    if (count < 0 || read_up_to(to.get(), copy_bytes.get(), chunk_size) != count ||
+        !std::equal(source_bytes.get(), source_bytes.get() + count, copy_bytes.get()))
+      return false;
+    if (count == 0)
+      return true;
+  }
+}
 
 // A folder that is not empty fails with G_FILE_ERROR_EXIST.
 bool fail_to_remove(const SourceNode& node, int code, Error& reason) {
@@ -68,10 +112,15 @@ bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPat
   return false;
 }
 
+bool stamp_vouches(const FileStamp& stamp, time_t read_from) {
+  return stamp.modified.nanoseconds != 0 || stamp.changed.nanoseconds != 0 ||
+         stamp.changed.seconds + unsure_seconds < read_from;
+}
+
 // From the folder that it was read from, and only if it is still what was read.
 bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
-                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
-                  Error& reason) {
+                  const std::optional<MountIdentity>& root_mount, const EntryPlace* compare_with,
+                  std::optional<struct stat>& after, Error& reason) {
   // The mount point that it lies beyond stays, and tells why itself.
   if (place.folder != AT_FDCWD && (!root_mount || is_other_mount(place.folder, *root_mount))) {
     g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_EXIST,
@@ -83,7 +132,8 @@ bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPla
   if (!held || fstat(held.get(), &status) != 0)
     return errno == ENOENT || fail_to_remove(node, errno, reason);
   if (SourceNode::Identity{status.st_dev, status.st_ino} != node.identity ||
-      stamp_from(status) != stamp) {
+      stamp_from(status) != stamp ||
+      (compare_with && !holds_the_same(node, place, *compare_with))) {
     g_set_error_literal(reason.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
                         node.is_folder ? _("The folder has been replaced meanwhile")
                                        : _("The file may have changed since it was copied"));

@@ -23,14 +23,20 @@ struct MadeObject {
 bool check_in_place(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
                     GError** error);
 
+// Whether a file's stamp, taken at `read_from`, vouches for it: on a file system that keeps whole
+// seconds, a rewrite of the same size within the second of the file's last change leaves the stamp
+// as it was.
+bool stamp_vouches(const FileStamp& stamp, time_t read_from);
+
 // Removes the source at `place`, the folder that it was read from, if it is still what was read;
 // one that has gone counts as removed. Nothing on another mount than `root_mount`, the mount of the
 // tree's root, is removed: a mount point fails as such, and what lies beyond one fails with
 // G_FILE_ERROR_EXIST, as does a folder that is not empty. `stamp` is how the file is to stand
-// still, and `after` tells how it stood once removed.
+// still, and `after` tells how it stood once removed. A file whose stamp cannot vouch for it goes
+// only if it still holds what its copy at `compare_with` holds.
 bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPlace& place,
-                  const std::optional<MountIdentity>& root_mount, std::optional<struct stat>& after,
-                  Error& reason);
+                  const std::optional<MountIdentity>& root_mount, const EntryPlace* compare_with,
+                  std::optional<struct stat>& after, Error& reason);
 
 // Told of a source that was copied, at `place` in the folder that holds it, with where its copy is.
 using RemoveSource =

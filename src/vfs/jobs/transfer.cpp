@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -283,8 +285,7 @@ private:
     if (folders)
       folders->lend(node.path, target, details);
     if (move_)
-      node.stamp =
-          std::make_unique<FileStamp>(stamp_at(FolderPair::source_place(folders, node.path)));
+      take_stamp(node, FolderPair::source_place(folders, node.path));
     Ref<KorvanVfsPath> made = link_to_copied_name(node, target, details, error);
     if (!made && !error)
       made = _korvan_vfs_io_copy(node.path, target, progress_, details, error.out());
@@ -338,6 +339,16 @@ private:
   // As it was just before it was copied, or blank before that.
   static FileStamp stamp_of(const SourceNode& node) {
     return node.stamp ? *node.stamp : FileStamp();
+  }
+
+  // A file whose stamp cannot tell a rewrite made while it is copied is compared with its copy
+  // before it goes.
+  void take_stamp(SourceNode& node, const EntryPlace& place) {
+    node.stamp = std::make_unique<FileStamp>(stamp_at(place));
+    if (node.is_file && !stamp_vouches(*node.stamp, time(nullptr)))
+      unvouched_.insert(&node);
+    else
+      unvouched_.erase(&node);
   }
 
   static FileStamp stamp_at(const EntryPlace& place) {
@@ -510,12 +521,14 @@ private:
   // that was read, at `place`. A folder that still holds what was skipped stays without a question.
   void remove_source(const SourceNode& node, const MadeObject& copy, KorvanVfsPath* target,
                      const EntryPlace& place) {
+    const bool unvouched = unvouched_.erase(&node) > 0;
     _korvan_vfs_job_try(job_, [&](GError** error) {
       Error reason;
       if (!check_in_place(node, copy, target, reason.out()))
         return reason.propagate(error);
       std::optional<struct stat> after;
-      if (!remove_found(node, expected_stamp(node), place, root_mount_, after, reason))
+      if (!remove_found(node, expected_stamp(node), place, root_mount_,
+                        unvouched ? &copy.place : nullptr, after, reason))
         return reason.matches(G_FILE_ERROR_EXIST) || reason.propagate(error);
       // Its other names now have a new change time, which is the job's own.
       const auto copied = node.linked ? copied_links_.find(node.identity) : copied_links_.end();
@@ -577,6 +590,8 @@ private:
   std::map<Identity, CopiedFile> copied_links_;
   // Of a move into a stand-in or the trash: what was made, until the sources are removed.
   std::map<const SourceNode*, MadeObject> made_on_trial_;
+  // Of a move: the files whose stamps cannot vouch for them.
+  std::set<const SourceNode*> unvouched_;
   // What ends the whole job.
   Error fatal_;
   RefList<KorvanVfsPath> new_files_;

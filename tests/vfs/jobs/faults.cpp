@@ -62,6 +62,11 @@ bool fails(std::string_view call, const char* path = nullptr) {
     plan.struck_call = call;
     code = plan.strike();
     striking = false;
+    if (code == Fault::not_yet) {
+      plan.calls_left = 1;
+      plan.struck_call.clear();
+      code = 0;
+    }
     if (call == "copy_file_range")
       plan.next_write_code = code;
   }
@@ -88,6 +93,16 @@ Claim claim;
 bool is_claimed(const struct stat& status) {
   return claiming && gettid() != getpid() && status.st_dev == claim.device &&
          status.st_ino == claim.inode;
+}
+
+std::atomic<bool> in_whole_seconds = false;
+
+void cut_to_whole_seconds(struct stat& status) {
+  if (!in_whole_seconds || gettid() == getpid())
+    return;
+  status.st_atim.tv_nsec = 0;
+  status.st_mtim.tv_nsec = 0;
+  status.st_ctim.tv_nsec = 0;
 }
 
 size_t shortened(size_t length) {
@@ -138,6 +153,14 @@ ClaimedSize::ClaimedSize(const std::string& file, off_t size) {
 
 ClaimedSize::~ClaimedSize() {
   claiming = false;
+}
+
+WholeSeconds::WholeSeconds() {
+  in_whole_seconds = true;
+}
+
+WholeSeconds::~WholeSeconds() {
+  in_whole_seconds = false;
 }
 
 void forget_rename_flags() {
@@ -201,11 +224,17 @@ int rename(const char* from, const char* to) noexcept {
 }
 
 int stat(const char* path, struct stat* status) noexcept {
-  return fails("stat") ? -1 : REAL(stat, "64")(path, status);
+  if (fails("stat") || REAL(stat, "64")(path, status) != 0)
+    return -1;
+  cut_to_whole_seconds(*status);
+  return 0;
 }
 
 int lstat(const char* path, struct stat* status) noexcept {
-  return fails("lstat") ? -1 : REAL(lstat, "64")(path, status);
+  if (fails("lstat") || REAL(lstat, "64")(path, status) != 0)
+    return -1;
+  cut_to_whole_seconds(*status);
+  return 0;
 }
 
 int fstat(int fd, struct stat* status) noexcept {
@@ -214,6 +243,8 @@ int fstat(int fd, struct stat* status) noexcept {
     status->st_size = claim.size;
     status->st_blocks = 0;
   }
+  if (result == 0)
+    cut_to_whole_seconds(*status);
   return result;
 }
 
@@ -265,7 +296,10 @@ int openat(int folder, const char* path, int flags, ...) {
 }
 
 int fstatat(int folder, const char* path, struct stat* status, int flags) noexcept {
-  return fails("fstatat") ? -1 : REAL(fstatat, "64")(folder, path, status, flags);
+  if (fails("fstatat") || REAL(fstatat, "64")(folder, path, status, flags) != 0)
+    return -1;
+  cut_to_whole_seconds(*status);
+  return 0;
 }
 
 int unlinkat(int folder, const char* path, int flags) noexcept {

@@ -12,7 +12,10 @@
 class Fault {
 public:
   // `strike` runs in the worker at its call of that number, counted from 1, and returns the errno
-  // that the call is to fail with, or 0 to let it through.
+  // that the call is to fail with, or 0 to let it through. With `not_yet` the call goes through
+  // and `strike` runs again at the next one.
+  static constexpr int not_yet = -1;
+
   Fault(int call_number, std::function<int()> strike);
   // At its first call of that function.
   Fault(const char* function, std::function<int()> strike);
@@ -41,4 +44,14 @@ public:
   ClaimedSize(const ClaimedSize&) = delete;
   ClaimedSize& operator=(const ClaimedSize&) = delete;
   ~ClaimedSize();
+};
+
+// While it lives, the worker sees the times of every file in whole seconds, as on a file system
+// that keeps no finer ones.
+class WholeSeconds {
+public:
+  WholeSeconds();
+  WholeSeconds(const WholeSeconds&) = delete;
+  WholeSeconds& operator=(const WholeSeconds&) = delete;
+  ~WholeSeconds();
 };

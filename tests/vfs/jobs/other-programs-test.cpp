@@ -117,6 +117,67 @@ TEST_F(OtherPrograms, AMoveKeepsASourceRewrittenWithItsTimeSetBack) {
   }
 }
 
+// On a file system of whole seconds, another program rewrites the start of the source in place
+// once that has been copied. Its stamp tells nothing when that comes within the second of its last
+// change, which a try may miss; the source must stay either way.
+TEST_F(OtherPrograms, AMoveKeepsASourceRewrittenWithinTheSecondOfItsLastChange) {
+  become_unprivileged();
+  const std::string disk = other_file_system();
+  const std::string trash = join_path(g_get_user_data_dir(), "Trash");
+  const struct {
+    const char* name;
+    std::string source;
+    std::string target;
+    std::string file;
+    std::string copy;
+  } cases[] = {
+      {"file", in_home("big"), join_path(disk, "big"), in_home("big"), join_path(disk, "big")},
+      {"file in a folder", in_home("folder"), join_path(disk, "folder"), in_home("folder/big"),
+       join_path(disk, "folder/big")},
+      {"trashed from another disk", join_path(disk, "folder"), "trash:///folder",
+       join_path(disk, "folder/big"), join_path(trash, "files/folder/big")},
+  };
+  const std::string changed = "yyyy" + big_content.substr(4);
+  constexpr int most_tries = 50;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (int tries = 1;; ++tries) {
+      make_file(each.file, big_content);
+      struct stat made {};
+      ASSERT_EQ(lstat(each.file.c_str(), &made), 0);
+      bool within_the_second = false;
+      Transcript said;
+      {
+        const WholeSeconds whole_seconds;
+        const Fault rewrite({"copy_file_range", "read", "write"}, 1, [&] {
+          struct stat copied {};
+          if (lstat(each.copy.c_str(), &copied) != 0 || copied.st_size < 4)
+            return Fault::not_yet;
+          {
+            std::fstream out(each.file, std::ios::in | std::ios::out | std::ios::binary);
+            out << "yyyy";
+          }
+          struct stat now {};
+          within_the_second =
+              lstat(each.file.c_str(), &now) == 0 && now.st_ctim.tv_sec == made.st_ctim.tv_sec;
+          return 0;
+        });
+        said = finish(
+            korvan_vfs_move_file(path_of(each.source).get(), path_of(each.target).get(), nullptr),
+            {no});
+      }
+      EXPECT_TRUE(content_of(each.file) == changed) << "The rewritten source has not stayed";
+      EXPECT_THAT(said.questions, Contains(HasSubstr("may have changed")));
+      remove_tree(each.source);
+      remove_tree(each.target);
+      remove_tree(trash);
+      if (within_the_second || HasFailure())
+        break;
+      ASSERT_LT(tries, most_tries) << "No rewrite came within the second of the file's change";
+    }
+  }
+}
+
 struct SecondName {
   const char* name;
   // What another program does to the second name once the first has been copied and removed.
