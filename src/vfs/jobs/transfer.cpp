@@ -262,11 +262,24 @@ private:
     if (made && (stopped() || !copied_whole(node))) {
       // What cannot be removed stays in the trash with its record.
       _korvan_vfs_io_remove_tree(made);
+      if (!stopped())
+        report_not_trashed(node.path);
       return nullptr;
     }
     if (made && !on_trial_)
       remove_copied_sources(node, made);
     return made;
+  }
+
+  // What was skipped within it has been asked about one by one, which does not tell that the
+  // whole stayed where it was.
+  void report_not_trashed(KorvanVfsPath* source) const {
+    Error error;
+    g_set_error(error.out(), G_FILE_ERROR, G_FILE_ERROR_FAILED,
+                _("\"%s\" was not moved to the trash, since not all that it holds could be copied "
+                  "there"),
+                _korvan_vfs_io_display_location(source).c_str());
+    _korvan_vfs_job_error(job_, error);
   }
 
   static bool copied_whole(const SourceNode& node) {

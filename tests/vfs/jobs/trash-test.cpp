@@ -141,18 +141,37 @@ TEST_F(Trash, AFolderThatCannotGoWholeStaysWhereItWas) {
   EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
 }
 
-TEST_F(Trash, AFolderWithASkippedFileStaysWhole) {
+// What could not be copied was skipped: the folder stays whole where it was, and the job says so
+// of the folder as well.
+TEST_F(Trash, AFolderWithASkippedFileStaysWholeAndIsNamed) {
   become_unprivileged();
   const std::string folder = join_path(other_file_system(), "folder");
-  make_tree(folder, {{"readable", "text"}, {"closed", "secret"}});
-  chmod(join_path(folder, "closed").c_str(), 0);
+  const struct {
+    const char* name;
+    std::function<int(const std::string& file)> make;
+  } cases[] = {
+      {"unreadable file",
+       [](const std::string& file) {
+         make_file(file, "secret");
+         return chmod(file.c_str(), 0);
+       }},
+      {"socket", [](const std::string& file) { return mknod(file.c_str(), S_IFSOCK | 0600, 0); }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    make_tree(folder, {{"readable", "text"}});
+    ASSERT_EQ(each.make(join_path(folder, "skipped")), 0);
 
-  const Transcript said = run_move(folder, "trash:///any", {yes});
-  EXPECT_THAT(said.questions, ElementsAre(HasSubstr("closed")));
-  EXPECT_THAT(said.new_files, IsEmpty());
-  EXPECT_THAT(names_in(folder), ElementsAre("closed", "readable"));
-  EXPECT_THAT(names_in(in_trash("files")), IsEmpty());
-  EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+    const Transcript said = run_move(folder, "trash:///any", {yes});
+    EXPECT_THAT(said.questions, ElementsAre(HasSubstr("skipped")));
+    EXPECT_THAT(said.errors, ElementsAre(AllOf(HasSubstr("\"" + folder + "\""),
+                                               HasSubstr("was not moved to the trash"))));
+    EXPECT_THAT(said.new_files, IsEmpty());
+    EXPECT_THAT(names_in(folder), ElementsAre("readable", "skipped"));
+    EXPECT_THAT(names_in(in_trash("files")), IsEmpty());
+    EXPECT_THAT(names_in(in_trash("info")), IsEmpty());
+    remove_tree(folder);
+  }
 }
 
 TEST_F(Trash, GivesEachNameOfAFileFromAnotherDiskAnEntryWithARecord) {
