@@ -97,7 +97,7 @@ void remove_chain(const std::string& top) {
   rmdir(top.c_str());
 }
 
-enum class Job { copy, remove, move_to_other_disk };
+enum class Job { copy, remove, move_to_other_disk, trash_from_other_disk };
 
 struct DeepTree {
   const char* name;
@@ -110,6 +110,7 @@ Transcript run(const DeepTree& tree, const std::string& source, const std::strin
   case Job::copy: return run_copy(source, target);
   case Job::remove: return finish(korvan_vfs_unlink_file(path_of(source).get(), nullptr));
   case Job::move_to_other_disk: return run_move(source, target);
+  case Job::trash_from_other_disk: return run_move(source, "trash:///any");
   }
   return {};
 }
@@ -117,12 +118,17 @@ Transcript run(const DeepTree& tree, const std::string& source, const std::strin
 class DeepTreeTest : public testing::TestWithParam<DeepTree> {
 protected:
   explicit DeepTreeTest(bool lower_hard_limit)
-      : limit_(lower_hard_limit), source_(in_home("tree")), target_(other_file_system() + "/tree") {
-  }
+      : limit_(lower_hard_limit), source_(is_trashed() ? other_tree() : in_home("tree")),
+        target_(is_trashed() ? join_path(g_get_user_data_dir(), "Trash/files/tree")
+                             : other_tree()) {}
   ~DeepTreeTest() override {
     remove_chain(source_);
     remove_chain(target_);
   }
+
+  // The trash lies in the home, so what is trashed from another disk comes from there.
+  static bool is_trashed() { return GetParam().job == Job::trash_from_other_disk; }
+  static std::string other_tree() { return other_file_system() + "/tree"; }
 
   FileLimit limit_;
   VfsLibrary library_;
@@ -154,7 +160,8 @@ TEST_P(ADeepTree, IsDoneWholeUnderTheUsualLimitOfOpenFiles) {
 INSTANTIATE_TEST_SUITE_P(
     DeepTrees, ADeepTree,
     testing::Values(DeepTree{"copy", Job::copy, 600}, DeepTree{"delete", Job::remove, 1100},
-                    DeepTree{"move_to_another_disk", Job::move_to_other_disk, 900}),
+                    DeepTree{"move_to_another_disk", Job::move_to_other_disk, 900},
+                    DeepTree{"trash_from_another_disk", Job::trash_from_other_disk, 900}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ATooDeepTree : public DeepTreeTest {
