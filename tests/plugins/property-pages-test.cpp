@@ -32,6 +32,8 @@ TEST(PropertyPages, SuitTheFile) {
   EXPECT_EQ(shown_text(control(image, "Image Size:")), "30x20 pixels");
   EXPECT_EQ(shown_text(control(page_for(make_file("b.png", "junk")).get(), "Image Type:")),
             "Unknown");
+  EXPECT_EQ(shown_text(control(page_for(make_file("c.gif", sizeless_gif())).get(), "Image Size:")),
+            "Unknown");
 
   const auto link = page_for(make_file("a.desktop", "[Desktop Entry]\nType=Link\nURL=http://a/\n"));
   EXPECT_STREQ(korvanx_property_page_get_label(link), "Link");

@@ -93,6 +93,17 @@ std::string quarters_of(const GdkPixbuf* picture) {
   return initials;
 }
 
+std::string one_pixel_gif() {
+  const std::string size = std::string("\1\0\1\0", 4);
+  const std::string black_and_white("\0\0\0\xff\xff\xff", 6);
+  const std::string image = "," + std::string(4, '\0') + size + std::string("\0\2\2\x44\1\0", 6);
+  return "GIF89a" + size + std::string("\x80\0\0", 3) + black_and_white + image + ";";
+}
+
+std::string sizeless_gif() {
+  return "GIF89a" + std::string(20, '\0');
+}
+
 std::string encoded(const Ref<GdkPixbuf>& picture, const char* format) {
   return encode_pixbuf(picture, format, {}, nullptr).value();
 }

@@ -21,6 +21,10 @@ std::string quarters_of(const GdkPixbuf* picture);
 std::string encoded(const Ref<GdkPixbuf>& picture, const char* format);
 Ref<GdkPixbuf> load_picture(const std::string& path);
 
+// A whole GIF file of one white pixel, and the start of one whose header says 0 by 0.
+std::string one_pixel_gif();
+std::string sizeless_gif();
+
 std::string big_endian_bytes(size_t number, int length);
 std::string jpeg_segment(int marker, const std::string& data);
 

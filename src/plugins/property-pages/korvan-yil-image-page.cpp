@@ -2,6 +2,7 @@
 
 #include "base/kit.h"
 #include "widgets/kit/forms.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 namespace {
 
@@ -28,14 +29,19 @@ struct KorvanYilImagePage::State : StateOf<KorvanYilImagePage> {
   static void class_init(Class* klass) { klass->file_changed = method<&State::update>; }
 
   void update(KorvanxFileInfo*) const {
-    int width = 0;
-    int height = 0;
-    GdkPixbufFormat* format = gdk_pixbuf_get_file_info(
-        korvan_yil_abstract_page_get_filename(self).c_str(), &width, &height);
-    const std::string size =
-        format_text(plural("%dx%d pixel", "%dx%d pixels", gulong(width) + height), width, height);
-    gtk_label_set_text(GTK_LABEL(type_label), format ? describe(format).c_str() : _("Unknown"));
-    gtk_label_set_text(GTK_LABEL(size_label), format ? size.c_str() : _("Unknown"));
+    const std::optional<ImageInfo> image =
+        read_image_info(korvan_yil_abstract_page_get_filename(self).c_str());
+    if (!image) {
+      gtk_label_set_text(GTK_LABEL(type_label), _("Unknown"));
+      gtk_label_set_text(GTK_LABEL(size_label), _("Unknown"));
+      return;
+    }
+    const auto [width, height] = image->size;
+    gtk_label_set_text(GTK_LABEL(type_label), describe(image->format).c_str());
+    gtk_label_set_text(
+        GTK_LABEL(size_label),
+        format_text(plural("%dx%d pixel", "%dx%d pixels", gulong(width) + height), width, height)
+            .c_str());
   }
 
   GtkWidget* const type_label = selectable_label(PANGO_ELLIPSIZE_END);

@@ -6,6 +6,7 @@
 #include "widgets/kit/dialog-closing.h"
 #include "widgets/kit/forms.h"
 #include "widgets/kit/tree-rows.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 #include "widgets/vyo-binding.h"
 #include "widgets/vyo-cell-renderer-ellipsized-text.h"
 #include "widgets/vyo-cell-renderer-icon.h"
@@ -174,11 +175,9 @@ struct VyoIconChooserDialog::State : StateOf<VyoIconChooserDialog> {
 
   OptionalText icon() const { return shows_files() ? chosen_image() : chosen_name(); }
 
-  // Looking into anything but a regular file, a FIFO above all, could block.
   OptionalText chosen_image() const {
     OptionalText file = take_optional_text(gtk_file_chooser_get_filename(file_chooser));
-    if (file && g_file_test(file->c_str(), G_FILE_TEST_IS_REGULAR) &&
-        gdk_pixbuf_get_file_info(file->c_str(), nullptr, nullptr))
+    if (file && read_image_info(file->c_str()))
       return file;
     return std::nullopt;
   }

@@ -7,11 +7,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <span>
 
 namespace {
 
 constexpr size_t load_chunk = size_t{64} * 1024;
+// As much as gdk-pixbuf looks at to tell a format, and enough for the header of every format.
+constexpr size_t header_chunk = 4096;
 
 PixelSize limited_size(PixelSize size, PixelSize box, bool scalable, bool preserve_aspect_ratio) {
   if (!scalable && box.holds(size))
@@ -51,7 +55,68 @@ bool feed(GdkPixbufLoader* loader, const Descriptor& file, const std::string& na
   }
 }
 
+// The formats by the content types of their MIME types, in gdk-pixbuf's order of preference.
+const std::vector<std::pair<std::string, GdkPixbufFormat*>>& formats_by_type() {
+  static const auto formats = [] {
+    std::vector<std::pair<std::string, GdkPixbufFormat*>> table;
+    GSList* list = gdk_pixbuf_get_formats();
+    for (GSList* link = list; link; link = link->next) {
+      auto* format = static_cast<GdkPixbufFormat*>(link->data);
+      for (const std::string& mime_type : take_strings(gdk_pixbuf_format_get_mime_types(format)))
+        table.emplace_back(take_text(g_content_type_from_mime_type(mime_type.c_str())), format);
+    }
+    g_slist_free(list);
+    return table;
+  }();
+  return formats;
+}
+
+// As gdk-pixbuf chooses when it reads a file: by the content, and by the name where the content
+// leaves it open, as it does for the text of an X bitmap.
+GdkPixbufFormat* format_of(const char* filename, std::span<const guchar> header) {
+  gboolean uncertain = false;
+  std::string type =
+      take_text(g_content_type_guess(nullptr, header.data(), header.size(), &uncertain));
+  if (uncertain || type == "text/plain" || type == "application/gzip")
+    type = take_text(g_content_type_guess(filename, header.data(), header.size(), nullptr));
+  for (const auto& [candidate, format] : formats_by_type())
+    if (!gdk_pixbuf_format_is_disabled(format) &&
+        g_content_type_equals(candidate.c_str(), type.c_str()))
+      return format;
+  return nullptr;
+}
+
 } // namespace
+
+std::optional<ImageInfo> read_image_info(const char* filename) {
+  const Descriptor file = open_regular_file(filename);
+  if (!file)
+    return std::nullopt;
+  std::array<guchar, header_chunk> buffer{};
+  ssize_t count = TEMP_FAILURE_RETRY(read(file.get(), buffer.data(), buffer.size()));
+  GdkPixbufFormat* format =
+      count > 0 ? format_of(filename, {buffer.data(), size_t(count)}) : nullptr;
+  const Ref<GdkPixbufLoader> loader =
+      format ? adopt(gdk_pixbuf_loader_new_with_type(
+                   take_text(gdk_pixbuf_format_get_name(format)).c_str(), nullptr))
+             : nullptr;
+  if (!loader)
+    return std::nullopt;
+
+  // The loaders announce the size before they read any pixel, and give up on a size of 0.
+  std::optional<PixelSize> size;
+  on_signal(loader, "size-prepared", [&size, loader = loader.get()](int width, int height) {
+    size = PixelSize{width, height};
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+  });
+  while (!size && count > 0 && gdk_pixbuf_loader_write(loader, buffer.data(), count, nullptr))
+    count = TEMP_FAILURE_RETRY(read(file.get(), buffer.data(), buffer.size()));
+  gdk_pixbuf_loader_close(loader, nullptr);
+
+  if (!size || size->width <= 0 || size->height <= 0)
+    return std::nullopt;
+  return ImageInfo{format, *size};
+}
 
 Ref<GdkPixbuf> vyo_gdk_pixbuf_new_from_file_at_max_size(const char* filename, int max_width,
                                                         int max_height, bool preserve_aspect_ratio,

@@ -3,6 +3,7 @@
 
 #include "base/ref.h"
 #include "base/text.h"
+#include "widgets/pixbuf/vyo-gdk-pixbuf.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -15,6 +16,17 @@ constexpr const char* thumb_software_key = "tEXt::Software";
 
 // Thumbnails show what other users may not be allowed to see.
 constexpr mode_t thumb_folder_mode = S_IRWXU;
+
+struct ImageInfo {
+  // gdk-pixbuf's own, for the life of the process.
+  GdkPixbufFormat* format;
+  PixelSize size;
+};
+
+// What an image file's header says, without decoding the picture. Nothing for a file that is not
+// regular, not in a format that gdk-pixbuf reads, or whose header gives no size: a header that says
+// 0 by 0 is not an image that anything could show.
+std::optional<ImageInfo> read_image_info(const char* filename);
 
 using PixbufOptions = std::vector<std::pair<const char*, std::string>>;
 

@@ -184,6 +184,19 @@ TEST_F(Icons, TheSweepSparesWhatIsHeldOrRecent) {
   EXPECT_TRUE(cache.find(key(0)));
 }
 
+TEST_F(Icons, ASizeIsReadOnlyWhereTheHeaderGivesOne) {
+  const Ref<KorvanThumbnailGenerator> sizes = korvan_thumbnail_generator_new(nullptr);
+  const Ref<KorvanFile> pixel = file_at(make_file("pixel.gif", one_pixel_gif()));
+  const Ref<KorvanFile> sizeless = file_at(make_file("no-size.gif", sizeless_gif()));
+  for (KorvanFile* file : {pixel.get(), sizeless.get()})
+    korvan_thumbnail_generator_enqueue(sizes, file, 0);
+  ASSERT_TRUE(run_until([&] {
+    return korvan_file_has_image_metadata(pixel) && korvan_file_has_image_metadata(sizeless);
+  }));
+  EXPECT_THAT(korvan_file_get_meta_string(pixel), testing::StartsWith("1x1"));
+  EXPECT_THAT(korvan_file_get_meta_string(sizeless), Not(testing::ContainsRegex("^[0-9]+x")));
+}
+
 // Its thumbnailer notes each file, and holds up the worker until the gate is opened.
 class Generator : public ModelTest {
 protected:

@@ -285,6 +285,16 @@ TEST_F(ListModel, DescribesFilesInColumnsAndInTheStatusbar) {
   EXPECT_EQ(statusbar({4, 5}), "2 items selected");
 }
 
+TEST_F(ListModel, TheStatusbarGivesAnImageSizeOnlyWhereTheHeaderHasOne) {
+  make_file("dir/1-no-size.gif", sizeless_gif());
+  make_file("dir/2-cut.png", encoded(plain_picture({30, 20}, 0), "png").substr(0, 33));
+  make_file("dir/3-pixel.gif", one_pixel_gif());
+  open();
+  EXPECT_THAT((Strings{statusbar({0}), statusbar({1}), statusbar({2})}),
+              ElementsAre(Not(HasSubstr("Image Size")), Not(HasSubstr("Image Size")),
+                          testing::EndsWith(", Image Size: 1x1")));
+}
+
 // A view that asks every row for its texts must not keep two records of each file.
 TEST_F(ListModel, ATextThatReadsABetterRecordLetsTheListedOneGo) {
   open({"a.txt", "b.png"});

@@ -1,5 +1,6 @@
 #include "support/pictures.h"
 #include "support/test.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 #include <sys/stat.h>
 
@@ -79,12 +80,38 @@ TEST(Pixbuf, LoadsWithinTheBoxAndEnlargesOnlyDrawings) {
   EXPECT_EQ(size_of(load_at(svg, {60, 60}, false).get()), (PixelSize{60, 60}));
 }
 
+TEST(Pixbuf, ReadsOnlyASizeThatTheHeaderGives) {
+  struct Header {
+    const char* name;
+    std::string content;
+    std::string format;
+    PixelSize size;
+  };
+  const std::string png = encoded(plain_picture({30, 20}, 0), "png");
+  for (const Header& h :
+       std::vector<Header>{{"no-size.gif", sizeless_gif(), "", {}},
+                           {"pixel.gif", one_pixel_gif(), "gif", {1, 1}},
+                           {"cut.png", png.substr(0, 33), "", {}},
+                           {"a.png", png, "png", {30, 20}},
+                           {"a.svg",
+                            "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'/>",
+                            "svg",
+                            {20, 10}},
+                           {"empty.gif", "", "", {}},
+                           {"a.txt", "GIF8", "", {}}}) {
+    const std::optional<ImageInfo> info = read_image_info(make_file(h.name, h.content).c_str());
+    EXPECT_EQ(info ? take_text(gdk_pixbuf_format_get_name(info->format)) : "", h.format) << h.name;
+    EXPECT_EQ(info ? info->size : PixelSize(), h.size) << h.name;
+  }
+}
+
 TEST(Pixbuf, RefusesWhatIsNoPictureWithoutBlocking) {
   ASSERT_EQ(mkfifo(in_home("pipe").c_str(), 0600), 0);
   Error error;
   for (const std::string& path : {in_home("pipe"), make_folder("folder")}) {
     EXPECT_FALSE(load_at(path, {8, 8}, true, error.out()));
     EXPECT_EQ(error.message(), "Failed to open file \"" + path + "\": Invalid argument");
+    EXPECT_FALSE(read_image_info(path.c_str()));
   }
   for (const std::string& content :
        {std::string(), std::string("text"), std::string(100'000, 'x')}) {

@@ -2,6 +2,7 @@
 
 #include "model-and-views/model/file/state.h"
 #include "model-and-views/model/icons/thumbnail-subject.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 ThumbnailRequest::Snapshot::Snapshot(KorvanFile* of)
     : file(share(of)), original(share(korvan_file_get_info(of))), info(original),
@@ -57,7 +58,10 @@ void ThumbnailRequest::read_image_size() {
       g_str_has_prefix(korvan_vfs_mime_info_get_name(info->mime_info), "image/"))
     if (const OptionalText name =
             _korvan_vfs_path_translate_dup_string(info->path, KORVAN_VFS_PATH_SCHEME_FILE, nullptr))
-      gdk_pixbuf_get_file_info(name->c_str(), &image_.width, &image_.height);
+      if (const std::optional<ImageInfo> image = read_image_info(name->c_str())) {
+        image_.width = image->size.width;
+        image_.height = image->size.height;
+      }
 
   if (has_size())
     image_.valid = true;

@@ -2,6 +2,7 @@
 #include "model-and-views/model/list-model/state.h"
 #include "vfs/system/korvan-vfs-user.h"
 #include "vfs/system/korvan-vfs-util.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 using State = KorvanListModel::State;
 
@@ -68,13 +69,14 @@ std::string file_summary(KorvanFile* file) {
     return format_text("%s, %s %s", text.c_str(), _("Original Path:"),
                        take_text(g_filename_display_name(origin->c_str())).c_str());
 
-  int width = 0;
-  int height = 0;
-  if (korvan_file_is_local(file) && korvan_file_is_regular(file) &&
-      gdk_pixbuf_get_file_info(korvan_vfs_path_dup_string(korvan_file_get_path(file)).c_str(),
-                               &width, &height))
-    return format_text("%s, %s %dx%d", text.c_str(), _("Image Size:"), width, height);
-  return text;
+  if (!korvan_file_is_local(file) || !korvan_file_is_regular(file))
+    return text;
+  const std::optional<ImageInfo> image =
+      read_image_info(korvan_vfs_path_dup_string(korvan_file_get_path(file)).c_str());
+  if (!image)
+    return text;
+  return format_text("%s, %s %dx%d", text.c_str(), _("Image Size:"), image->size.width,
+                     image->size.height);
 }
 
 std::string selection_summary(ListView<KorvanFile> files) {
