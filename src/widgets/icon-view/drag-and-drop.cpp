@@ -21,7 +21,11 @@ TreePath source_row(GdkDragContext* context) {
 
 void DragAndDrop::class_init(GtkWidgetClass* widget_class) {
   using Context = GdkDragContext;
-  widget_class->drag_begin = [](GtkWidget* widget, Context* context) { of(widget).begin(context); };
+  // Also for the drags that the toolkit starts for a view that is its drag source.
+  widget_class->drag_begin = [](GtkWidget* widget, Context* context) {
+    VYO_ICON_VIEW(widget)->state->drag_begun();
+    of(widget).begin(context);
+  };
   widget_class->drag_data_get = [](GtkWidget* widget, Context* context, GtkSelectionData* data,
                                    guint, guint) { of(widget).give_data(context, data); };
   widget_class->drag_data_delete = [](GtkWidget* widget, Context* context) {

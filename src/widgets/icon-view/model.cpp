@@ -111,14 +111,9 @@ void State::rows_reordered(const int* old_rows) {
 }
 
 // Everything that names an item by its index, and has to follow it.
-std::array<int*, 7> State::item_references() {
-  return {&cursor.item,
-          &anchor_item,
-          &prelit_item,
-          &single_clicked_item,
-          &pending_scroll.item,
-          &editor.item,
-          &drag_and_drop.drop_item};
+std::array<int*, 8> State::item_references() {
+  return {&cursor.item,     &anchor_item,         &prelit_item, &single_clicked_item,
+          &kept_others_for, &pending_scroll.item, &editor.item, &drag_and_drop.drop_item};
 }
 
 int State::item_of(GtkTreePath* path) const {

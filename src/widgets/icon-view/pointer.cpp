@@ -23,6 +23,7 @@ bool State::button_press(GdkEventButton* event) {
     gtk_widget_grab_focus(widget());
 
   const bool primary = event->button == 1;
+  kept_others_for = no_item;
   if (event->type == GDK_BUTTON_PRESS) {
     const Hit hit = get_item_at_coords(point_of(event));
     const bool changed = primary && (hit ? press_on_item(hit, event) : press_on_background(event));
@@ -42,6 +43,9 @@ bool State::press_on_item(Hit hit, GdkEventButton* event) {
     single_clicked_item = hit.item;
 
   scroll_to_item(hit.item, no_item, true);
+  const bool plain = !(event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK));
+  if (plain && selection_mode == GTK_SELECTION_MULTIPLE && items()[hit.item].selected)
+    kept_others_for = hit.item;
   const bool inert = mode_of(hit) == GTK_CELL_RENDERER_MODE_INERT;
   const bool changed = select_by_pointer({hit.item, inert ? no_cell : hit.cell}, event->state);
 
@@ -75,14 +79,23 @@ bool State::button_release(GdkEventButton* event) {
     return true;
 
   press.button = 0;
-  if (single_click && !(event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) {
-    const int item = std::exchange(single_clicked_item, no_item);
-    // The end of a drag comes as a release too, but on another window.
-    if (item != no_item && event->window == bin_window &&
-        get_item_at_coords(point_of(event)).item == item)
-      emit_item_activated(item);
-  }
+  const int kept = std::exchange(kept_others_for, no_item);
+  if (event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))
+    return true;
+  // The end of a drag comes as a release too, but on another window.
+  const int item = event->window == bin_window ? get_item_at_coords(point_of(event)).item : no_item;
+  const Ref<VyoIconView> keep = share(self);
+  if (item != no_item && item == kept && select_only(item))
+    emit_selection_changed();
+  if (single_click && std::exchange(single_clicked_item, no_item) == item && item != no_item)
+    emit_item_activated(item);
   return true;
+}
+
+// Nothing comes back to the view of the press that the drag began with.
+void State::drag_begun() {
+  press.button = 0;
+  kept_others_for = no_item;
 }
 
 bool State::motion_notify(GdkEventMotion* event) {

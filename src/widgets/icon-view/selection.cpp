@@ -54,6 +54,15 @@ bool State::select_by_pointer(Hit hit, guint modifiers) {
   return set_selected(hit.item, true);
 }
 
+bool State::select_only(int item) {
+  bool changed = false;
+  for (int other = items().next_selected(0); other != no_item;
+       other = items().next_selected(other + 1))
+    if (other != item)
+      changed |= set_selected(other, false);
+  return set_selected(item, true) || changed;
+}
+
 void State::select_item(int item) {
   if (item == no_item || items()[item].selected || selection_mode == GTK_SELECTION_NONE)
     return;

@@ -104,7 +104,7 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   void row_changed(int row);
   void row_deleted(int row);
   void rows_reordered(const int* old_rows);
-  std::array<int*, 7> item_references();
+  std::array<int*, 8> item_references();
   int item_of(GtkTreePath* path) const;
   void set_cell_data(int item) const;
 
@@ -158,6 +158,7 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   bool unselect_all_internal();
   bool select_range(int a, int b);
   bool select_by_pointer(Hit hit, guint modifiers);
+  bool select_only(int item);
   void select_item(int item);
   void unselect_item(int item);
   void select_all();
@@ -187,6 +188,7 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   bool press_on_background(GdkEventButton* event);
   void double_press(Point point);
   bool button_release(GdkEventButton* event);
+  void drag_begun();
   bool motion_notify(GdkEventMotion* event);
   bool leave_notify(GdkEventCrossing* event);
   void hover_over(int item, guint modifiers);
@@ -241,6 +243,9 @@ struct VyoIconView::State : StateOf<VyoIconView> {
   int anchor_item = icon_view::no_item;
   int prelit_item = icon_view::no_item;
   int single_clicked_item = icon_view::no_item;
+  // Pressed while selected, so the others stayed for a drag. Unless one comes, the release leaves
+  // it selected alone.
+  int kept_others_for = icon_view::no_item;
   icon_view::Press press;
   Source hover_timer;
 

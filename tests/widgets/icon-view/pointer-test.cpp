@@ -13,7 +13,7 @@ TEST_F(IconView, ClicksSelectAndADoubleClickActivates) {
                                            {3, "shift", {1, 2, 3}},
                                            {6, "ctrl", {1, 2, 3, 6}},
                                            {2, "ctrl", {1, 3, 6}},
-                                           {3, nullptr, {1, 3, 6}},
+                                           {3, nullptr, {3}},
                                            {0, "shift", {0, 1, 2, 3}},
                                            {9, nullptr, {9}}}) {
     click(spot(c.row), 1, c.held);
@@ -26,6 +26,41 @@ TEST_F(IconView, ClicksSelectAndADoubleClickActivates) {
 
   double_click(spot(7));
   EXPECT_THAT(activated, ElementsAre(7));
+}
+
+// The press leaves the others selected, so that a drag could take them all.
+TEST_F(IconView, AClickOnASelectedItemSelectsItAloneButADragTakesAll) {
+  const GtkTargetEntry target = target_entry("text/plain", 0);
+  gtk_drag_source_set(widget(), GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
+  Rows dragged;
+  on_signal(view, "drag-begin", [&] { dragged = selection(); });
+  show(10);
+  const auto select_three = [&] {
+    for (const int row : {1, 2, 3})
+      select(row);
+  };
+
+  select_three();
+  drag(spot(2), spot(9));
+  EXPECT_EQ(dragged, (Rows{1, 2, 3}));
+  ASSERT_TRUE(run_until([] { return gtk_grab_get_current() == nullptr; }));
+  EXPECT_EQ(selection(), (Rows{1, 2, 3}));
+
+  for (const bool single_click : {false, true}) {
+    vyo_icon_view_set_single_click(view, single_click);
+    select_three();
+    activated.clear();
+    click(spot(2));
+    EXPECT_EQ(selection(), Rows{2}) << single_click;
+    EXPECT_EQ(activated, single_click ? Rows{2} : Rows{}) << single_click;
+  }
+
+  vyo_icon_view_set_single_click(view, false);
+  select_three();
+  activated.clear();
+  double_click(spot(3));
+  EXPECT_EQ(selection(), Rows{3});
+  EXPECT_EQ(activated, Rows{3});
 }
 
 TEST_F(IconView, ARubberBandTogglesWhatItCovers) {
