@@ -134,7 +134,8 @@ TEST(FileOperations, CutAndPasteWorksBetweenTwoProcesses) {
 }
 
 class Dragging : public testing::TestWithParam<const char*> {};
-INSTANTIATE_TEST_SUITE_P(FileOperations, Dragging, testing::Values("ctrl+alt+i", "ctrl+alt+d"));
+INSTANTIATE_TEST_SUITE_P(FileOperations, Dragging,
+                         testing::Values("ctrl+alt+i", "ctrl+alt+l", "ctrl+alt+d"));
 
 TEST_P(Dragging, OntoAFolderMovesTheFiles) {
   // Stripes would shade every other selected row.
@@ -157,6 +158,25 @@ TEST_P(Dragging, OntoAFolderMovesTheFiles) {
   EXPECT_TRUE(comes_to_hold_awkward_files("here/into"));
   EXPECT_TRUE(run_until([] { return names_in("here") == Strings{"into"}; }));
   sorbanel.quit();
+}
+
+class ClickingASelectedFile : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(FileOperations, ClickingASelectedFile,
+                         testing::Values("ctrl+alt+i", "ctrl+alt+l"));
+
+// Delete then takes only the file that the user clicked last.
+TEST_P(ClickingASelectedFile, SelectsItAlone) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"})
+    make_file(join_path("here", name));
+  RunningSorbanel sorbanel({in_home("here")});
+  const DesktopWindow window = wait_for_window("here - *");
+  press_keys(GetParam());
+  click(select_by("ctrl+a", window));
+  press_keys("Delete");
+  ASSERT_TRUE(run_until([] { return !exists("here/a.txt"); }));
+  // The program finishes its file operations before it ends.
+  sorbanel.quit();
+  EXPECT_EQ(names_in("here"), (Strings{"b.txt", "c.txt"}));
 }
 
 TEST(FileOperations, TrashedFilesComeBack) {
