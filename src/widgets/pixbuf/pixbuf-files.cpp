@@ -14,8 +14,11 @@
 namespace {
 
 constexpr size_t load_chunk = size_t{64} * 1024;
-// As much as gdk-pixbuf looks at to tell a format, and enough for the header of every format.
+// As much as gdk-pixbuf looks at to tell a format.
 constexpr size_t header_chunk = 4096;
+// A decoder goes on past the size to the end of what it was given, so the first read, which holds
+// the size of most pictures, is given to it little at a time.
+constexpr size_t header_slice = 512;
 
 PixelSize limited_size(PixelSize size, PixelSize box, bool scalable, bool preserve_aspect_ratio) {
   if (!scalable && box.holds(size))
@@ -86,6 +89,16 @@ GdkPixbufFormat* format_of(const char* filename, std::span<const guchar> header)
   return nullptr;
 }
 
+// Stops after the slice in which the size came.
+bool write_slices(GdkPixbufLoader* loader, std::span<const guchar> bytes, size_t slice,
+                  const std::optional<PixelSize>& size) {
+  for (size_t start = 0; start < bytes.size() && !size; start += slice)
+    if (!gdk_pixbuf_loader_write(loader, bytes.data() + start,
+                                 std::min(slice, bytes.size() - start), nullptr))
+      return false;
+  return true;
+}
+
 } // namespace
 
 std::optional<ImageInfo> read_image_info(const char* filename) {
@@ -109,7 +122,9 @@ std::optional<ImageInfo> read_image_info(const char* filename) {
     size = PixelSize{width, height};
     gdk_pixbuf_loader_set_size(loader, 0, 0);
   });
-  while (!size && count > 0 && gdk_pixbuf_loader_write(loader, buffer.data(), count, nullptr))
+  for (size_t slice = header_slice;
+       !size && count > 0 && write_slices(loader, {buffer.data(), size_t(count)}, slice, size);
+       slice = header_chunk)
     count = TEMP_FAILURE_RETRY(read(file.get(), buffer.data(), buffer.size()));
   gdk_pixbuf_loader_close(loader, nullptr);
 
