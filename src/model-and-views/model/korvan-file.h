@@ -72,8 +72,9 @@ KorvanVfsInfo* korvan_file_get_info(KorvanFile* file);
 KorvanVfsInfo* korvan_file_ensure_status(KorvanFile* file);
 // Makes all of it true, which may take reading the file. Neither emits "changed".
 KorvanVfsInfo* korvan_file_ensure_info(KorvanFile* file);
-// The same with a full record read elsewhere, perhaps in another thread, for as long as the file
-// has not changed since it had the record `known`. False when it came too late.
+// The same with a full record read elsewhere, perhaps in another thread, after the file had the
+// record `known`: for as long as it still has that, or a quick record of the very state that was
+// read. False when it came too late.
 bool korvan_file_take_full_info(KorvanFile* file, const KorvanVfsInfo* known,
                                 Ref<KorvanVfsInfo> full);
 bool korvan_file_info_is_stale(KorvanFile* file);

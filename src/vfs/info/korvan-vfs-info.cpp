@@ -25,7 +25,7 @@ static_assert(_KORVAN_VFS_FILE_FLAGS_QUICK < 1U << 6, "a flag is wider than its 
 // reference can bind to.
 auto plain_fields(auto& info) {
   return std::tie(info.uid, info.gid, info.size, info.atime, info.mtime, info.ctime, info.device,
-                  info.mime_info);
+                  info.inode, info.mtime_nsec, info.ctime_nsec, info.mime_info);
 }
 
 auto narrow_fields(const KorvanVfsInfo& info) {

@@ -37,6 +37,11 @@ struct KorvanVfsInfo {
   gint64 mtime = 0;
   gint64 ctime = 0;
   dev_t device = 0;
+  // With the device, what the file is, whatever its name; and below, to the nanosecond, when it
+  // was last written and changed. A file replaced in the second of its last change differs here.
+  ino_t inode = 0;
+  guint32 mtime_nsec = 0;
+  guint32 ctime_nsec = 0;
   Ref<KorvanVfsMimeInfo> mime_info;
   Ref<KorvanVfsPath> path;
   // Null, a literal or an interned text.

@@ -52,6 +52,9 @@ void copy_status(KorvanVfsInfo& info, const struct stat& status) {
   info.mtime = status.st_mtime;
   info.ctime = status.st_ctime;
   info.device = status.st_dev;
+  info.inode = status.st_ino;
+  info.mtime_nsec = guint32(status.st_mtim.tv_nsec);
+  info.ctime_nsec = guint32(status.st_ctim.tv_nsec);
 }
 
 // Themed names may hold dots of their own, as in "org.example.App".

@@ -1,6 +1,7 @@
 #include "model-and-views/model/korvan-file-monitor.h"
 #include "support/model-test.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -69,6 +70,81 @@ TEST_F(Files, OnlyADifferingRecordIsAChange) {
   offer_full_record();
   EXPECT_EQ(changed(), 1);
   EXPECT_EQ(korvan_file_get_size(file), 6);
+}
+
+enum class Replacement { renaming_over, writing_in_place };
+
+void replace(const std::string& name, std::string_view content, Replacement how) {
+  if (how == Replacement::renaming_over) {
+    ASSERT_EQ(rename(make_file(name + ".new", content).c_str(), name.c_str()), 0);
+  } else {
+    const Descriptor file(open(name.c_str(), O_WRONLY | O_CLOEXEC));
+    ASSERT_TRUE(file && write_all(file.get(), content));
+  }
+}
+
+// What the file looked like before another program replaced it with one of the same size, in the
+// same second: a full reading of the old state.
+Ref<KorvanVfsInfo> replace_after_reading(const std::string& name, const std::string& before,
+                                         const std::string& after, Replacement how) {
+  // Whole seconds tell nothing apart only while the clock stays in one of them.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    make_file(name, before);
+    Ref<KorvanVfsInfo> reading = korvan_vfs_info_new_for_path(path_of(name).get(), nullptr);
+    struct stat read {
+    }, now{};
+    EXPECT_EQ(stat(name.c_str(), &read), 0);
+    replace(name, after, how);
+    EXPECT_EQ(stat(name.c_str(), &now), 0);
+    const bool same_second = now.st_mtime == read.st_mtime && now.st_ctime == read.st_ctime;
+    const bool same_moment = now.st_ino == read.st_ino &&
+                             now.st_mtim.tv_nsec == read.st_mtim.tv_nsec &&
+                             now.st_ctim.tv_nsec == read.st_ctim.tv_nsec;
+    if (same_second && !same_moment)
+      return reading;
+  }
+  ADD_FAILURE() << "never replaced within one second";
+  return nullptr;
+}
+
+// The refiner reads a file in another thread while the file is replaced. The monitor reports the
+// change and the file is asked about again, before the main loop gets to the first reading.
+TEST_F(Files, AReadingIsTakenOnlyForTheStateThatItRead) {
+  const std::string json_schema = R"({"$schema": "https://json-schema.org/draft/2020-12/schema"})";
+  const struct {
+    const char* name;
+    std::string before;
+    std::string after;
+    const char* type;
+    const char* title;
+  } cases[] = {
+      {"a.json", json_schema, R"({"a": ")" + std::string(json_schema.size() - 9, 'x') + R"("})",
+       "application/json", "a.json"},
+      // Another program's launcher, which wants to pass for a document.
+      {"a.desktop", "[Desktop Entry]\nName=Notes\nExec=edit\n",
+       "[Desktop Entry]\nName=a.pdf\nExec=evil\n", "x-korvan/suspected-malware", "a.desktop"},
+  };
+  for (const Replacement how : {Replacement::renaming_over, Replacement::writing_in_place})
+    for (const auto& [base, before, after, type, title] : cases) {
+      const std::string name = make_folder(format_text("%d", int(how))) + "/" + base;
+      ASSERT_EQ(before.size(), after.size());
+      const Ref<KorvanFile> file = listed(make_file(name, before));
+      const Ref<KorvanVfsInfo> asked = share(korvan_file_get_info(file));
+      const Ref<KorvanVfsInfo> old_reading = replace_after_reading(name, before, after, how);
+      ASSERT_TRUE(old_reading);
+
+      korvan_file_reload(file);
+      const Ref<KorvanVfsInfo> asked_again = share(korvan_file_get_info(file));
+      EXPECT_FALSE(korvan_file_take_full_info(file, asked, old_reading)) << name;
+      EXPECT_TRUE(korvan_file_take_full_info(
+          file, asked_again, korvan_vfs_info_new_for_path(korvan_file_get_path(file), nullptr)))
+          << name;
+
+      const KorvanVfsInfo* info = korvan_file_get_info(file);
+      EXPECT_STREQ(korvan_vfs_mime_info_get_name(info->mime_info), type) << name;
+      EXPECT_STREQ(info->display_name, title) << name;
+      EXPECT_FALSE(korvan_file_is_executable(file)) << name;
+    }
 }
 
 TEST_F(Files, ReloadingAListedFileNoticesItsDeletion) {

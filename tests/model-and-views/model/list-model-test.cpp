@@ -3,7 +3,12 @@
 #include "widgets/kit/scoped-widget.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include <random>
 
@@ -153,6 +158,43 @@ TEST_F(ListModel, SortingByTypeReadsNothingAndMovesTheRowsThatTheContentPlacesEl
       << shown();
   sort_by(KORVAN_COLUMN_MIME_TYPE, GTK_SORT_DESCENDING);
   EXPECT_EQ(shown(), "c.txt 0link d.json a.json e.json b.json");
+}
+
+// Returns once some program has opened the file for reading and closed it again.
+class ReadingWatch {
+public:
+  explicit ReadingWatch(const std::string& name) : inotify_(inotify_init1(IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(inotify_.get(), name.c_str(), IN_CLOSE_NOWRITE), 0);
+  }
+
+  [[nodiscard]] bool wait() const {
+    pollfd ready{.fd = inotify_.get(), .events = POLLIN};
+    alignas(inotify_event) char events[sizeof(inotify_event) + NAME_MAX + 1];
+    return poll(&ready, 1, 30'000) == 1 && read(inotify_.get(), events, sizeof events) > 0;
+  }
+
+private:
+  Descriptor inotify_;
+};
+
+// The refiner reads a file while the main loop is busy. Another program replaces the file in the
+// same second, and the file is reloaded before the reading of its old content is delivered.
+TEST_F(ListModel, AReadingOfAFileThatWasReplacedIsNotTakenForTheNewOne) {
+  const std::string name = make_file("dir/a.json", json_schema);
+  const ReadingWatch reading(name);
+  model = korvan_list_model_new();
+  mirror.emplace(model);
+  sort_by(KORVAN_COLUMN_TYPE);
+  korvan_list_model_set_folder(model, korvan_folder_get_for_file(file_at("dir").get()).get());
+  const Ref<KorvanFile> file = file_at(name);
+  ASSERT_TRUE(korvan_file_get_info(file)->is_guess);
+
+  ASSERT_TRUE(reading.wait());
+  const std::string plain = R"({"a": ")" + std::string(json_schema.size() - 9, 'x') + R"("})";
+  ASSERT_EQ(rename(make_file("dir/a.new", plain).c_str(), name.c_str()), 0);
+  korvan_file_reload(file);
+  ASSERT_TRUE(run_until([&] { return !korvan_vfs_info_is_quick(korvan_file_get_info(file)); }));
+  EXPECT_EQ(column_texts(model, KORVAN_COLUMN_MIME_TYPE), Strings{"application/json"});
 }
 
 // A view measures rows off screen too. Until a row is drawn, its type is the one its name tells.

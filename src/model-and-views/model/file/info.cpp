@@ -20,10 +20,12 @@ bool is_of_open_kind(const KorvanVfsInfo* info) {
   return info->type == KORVAN_VFS_FILE_TYPE_UNKNOWN || info->type == KORVAN_VFS_FILE_TYPE_SYMLINK;
 }
 
-// Without the access time, which our own reading of the file may have moved.
+// Which state of which file a record describes. A file that another program renames over this
+// one, or rewrites in place, in the same second and to the same size, differs in its inode or in
+// the nanoseconds of its times. Without the access time, which our own reading may have moved.
 auto status_of(const KorvanVfsInfo* info) {
-  return std::tuple(info->type, info->mode, info->uid, info->gid, info->size, info->mtime,
-                    info->ctime);
+  return std::tuple(info->type, info->mode, info->uid, info->gid, info->size, info->device,
+                    info->inode, info->mtime, info->mtime_nsec, info->ctime, info->ctime_nsec);
 }
 
 Ref<KorvanVfsInfo> read_info(KorvanVfsPath* path, bool full) {
@@ -94,9 +96,13 @@ bool korvan_file_take_full_info(KorvanFile* file, const KorvanVfsInfo* known,
   g_return_val_if_fail(KORVAN_IS_FILE(file), false);
   g_return_val_if_fail(full && !korvan_vfs_info_is_quick(full), false);
   State& state = *file->state;
-  // A quick record read since then, of the same state, knows no more.
-  const bool is_current = state.info.get() == known || (korvan_vfs_info_is_quick(state.info) &&
-                                                        status_of(state.info) == status_of(full));
+  // The record that the reading began from is still the file's: nothing has told of a change
+  // since. Else a quick record has been read meanwhile, and the reading is taken only for the same
+  // state, to the nanosecond. Of another state it is older, or newer, and then the change is still
+  // to be reported and the file asked about again.
+  const bool is_current =
+      state.info.get() == known || (korvan_vfs_info_is_quick(state.info) && !state.info->is_guess &&
+                                    status_of(state.info) == status_of(full));
   if (is_current)
     state.improve_info(std::move(full));
   return is_current;
