@@ -129,9 +129,14 @@ OptionalText read_all(int fd, size_t limit) {
   return content;
 }
 
-OptionalText read_file(const char* path, GError** error) {
+OptionalText read_file(const char* path, GError** error, size_t limit) {
   const Descriptor file = open_regular_file(path);
-  OptionalText content = file ? read_all(file.get()) : std::nullopt;
+  const size_t wanted = limit < std::numeric_limits<size_t>::max() ? limit + 1 : limit;
+  OptionalText content = file ? read_all(file.get(), wanted) : std::nullopt;
+  if (content && content->size() > limit) {
+    content.reset();
+    errno = EFBIG;
+  }
   if (!content)
     set_errno_error(error, errno);
   return content;

@@ -40,8 +40,10 @@ Descriptor open_regular_file(const char* path);
 // At most `limit` bytes from where the descriptor stands. Sets errno on failure.
 OptionalText read_all(int fd, size_t limit = std::numeric_limits<size_t>::max());
 
-// The content of a regular file. It is read rather than mapped, so it may shrink meanwhile.
-OptionalText read_file(const char* path, GError** error = nullptr);
+// The content of a regular file. It is read rather than mapped, so it may shrink meanwhile. One
+// that holds more than `limit` bytes fails with EFBIG, after no more than one byte beyond it.
+OptionalText read_file(const char* path, GError** error = nullptr,
+                       size_t limit = std::numeric_limits<size_t>::max());
 
 struct ReplaceOptions {
   // Of a file that does not exist yet, before the umask. An existing file keeps its mode.

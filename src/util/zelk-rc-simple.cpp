@@ -36,8 +36,8 @@ ZelkRcSimple::ZelkRcSimple(std::string filename, bool is_readonly)
   locale = message_locale();
 }
 
-bool ZelkRcSimple::load() {
-  const OptionalText text = read_file(filename_.c_str());
+bool ZelkRcSimple::load(size_t size_limit) {
+  const OptionalText text = read_file(filename_.c_str(), nullptr, size_limit);
   if (text)
     parse(*text);
   return text.has_value();
@@ -141,10 +141,11 @@ unsigned ZelkRcSimple::score(const std::string& value_locale) const {
   return locale ? zelk_locale_match(locale->c_str(), value_locale.c_str()) : ZELK_LOCALE_NO_MATCH;
 }
 
-Owned<ZelkRc> zelk_rc_simple_open(const char* filename, bool readonly) {
+Owned<ZelkRc> zelk_rc_simple_open(const char* filename, bool readonly, size_t size_limit) {
   g_return_val_if_fail(filename != nullptr, nullptr);
 
   auto rc = std::make_unique<ZelkRcSimple>(filename, readonly);
-  const bool usable = g_file_test(filename, G_FILE_TEST_IS_REGULAR) ? rc->load() : !readonly;
+  const bool usable =
+      g_file_test(filename, G_FILE_TEST_IS_REGULAR) ? rc->load(size_limit) : !readonly;
   return Owned<ZelkRc>(usable ? rc.release() : nullptr);
 }

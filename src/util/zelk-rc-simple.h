@@ -14,8 +14,8 @@ public:
 
   const std::string& filename() const { return filename_; }
 
-  // False when the file cannot be read.
-  bool load();
+  // False when the file cannot be read, or holds more than `size_limit` bytes.
+  bool load(size_t size_limit = std::numeric_limits<size_t>::max());
   void parse(std::string_view text);
   std::string to_text() const;
 

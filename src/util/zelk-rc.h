@@ -7,6 +7,8 @@
 #include "base/text.h"
 #include "util/zelk-resource.h"
 
+#include <limits>
+
 struct ZelkRc;
 
 // Flushes first.
@@ -14,8 +16,10 @@ void zelk_rc_close(ZelkRc* rc);
 
 template <> struct Deleter<ZelkRc> : FreedBy<zelk_rc_close> {};
 
-// Null when the file cannot be read. A writable rc may be opened on a file that is not there yet.
-Owned<ZelkRc> zelk_rc_simple_open(const char* filename, bool readonly);
+// Null when the file cannot be read, or holds more than `size_limit` bytes. A writable rc may be
+// opened on a file that is not there yet.
+Owned<ZelkRc> zelk_rc_simple_open(const char* filename, bool readonly,
+                                  size_t size_limit = std::numeric_limits<size_t>::max());
 // The user's file, which takes all changes, over the system's files of the same resource name.
 Owned<ZelkRc> zelk_rc_config_open(ZelkResourceType type, const char* resource, bool readonly);
 

@@ -15,7 +15,7 @@ constexpr int gap_above_options = 24;
 GType type;
 
 Owned<GKeyFile> load_entry(const std::string& filename, GError** error) {
-  const OptionalText text = read_file(filename.c_str(), error);
+  const OptionalText text = read_file(filename.c_str(), error, desktop_entry_size_limit);
   Owned<GKeyFile> entry = own(g_key_file_new());
   const auto flags = GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
   if (!text || !g_key_file_load_from_data(entry.get(), text->data(), text->size(), flags, error))

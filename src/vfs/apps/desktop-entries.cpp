@@ -7,7 +7,7 @@
 #include "vfs/system/korvan-vfs-util.h"
 
 Owned<ZelkRc> open_desktop_entry(const char* path) {
-  Owned<ZelkRc> entry = zelk_rc_simple_open(path, true);
+  Owned<ZelkRc> entry = zelk_rc_simple_open(path, true, desktop_entry_size_limit);
   if (entry)
     zelk_rc_set_group(entry.get(), desktop_entry_group);
   return entry;

@@ -104,7 +104,7 @@ OptionalText _korvan_vfs_uri_unescape(const char* text, gssize length, const cha
 
 bool _korvan_vfs_desktop_file_set_string(const char* filename, const char* key, const char* value,
                                          GError** error) {
-  const OptionalText content = read_file(filename, error);
+  const OptionalText content = read_file(filename, error, desktop_entry_size_limit);
   const Owned<GKeyFile> entry(g_key_file_new());
   constexpr auto keep_all = GKeyFileFlags(G_KEY_FILE_KEEP_COMMENTS | G_KEY_FILE_KEEP_TRANSLATIONS);
   if (!content ||

@@ -4,6 +4,9 @@
 #include "vfs/paths/korvan-vfs-path.h"
 
 inline constexpr char desktop_entry_group[] = "Desktop Entry";
+// A desktop entry is read no further, and a longer file is none. Every translation of every key
+// that one needs fits many times over, while a file that another program keeps writing to ends.
+inline constexpr size_t desktop_entry_size_limit = size_t{1} << 20;
 
 // These set a file error and are always false, for `return _korvan_vfs_set_error…(…)`.
 bool _korvan_vfs_set_error_from_errno(GError** error, int code);

@@ -53,6 +53,8 @@ TEST_F(Execute, ABrokenLauncherSaysWhatIsWrong) {
       {"Type=Service\n", "Invalid desktop file"},
       {"Exec=no-such-program\n", "no-such-program"},
       {"Type=Link\nURL=file://" + in_home("a.desktop"), "Too many levels"},
+      // Longer than any launcher needs to be.
+      {"Exec=true\n#" + std::string(size_t{1} << 20, 'x'), "Failed to parse file"},
   };
   for (const auto& [keys, message] : cases) {
     EXPECT_FALSE(launch(keys));

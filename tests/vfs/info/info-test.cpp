@@ -130,6 +130,31 @@ TEST_F(Info, ALauncherPosingAsADocumentIsDisarmed) {
   EXPECT_FALSE(info->flags & executable);
 }
 
+// No launcher needs a mebibyte, and a file that grows on and on is not read to its end.
+TEST_F(Info, ALauncherIsReadNoFurtherThanALauncherCanNeed) {
+  constexpr size_t limit = size_t{1} << 20;
+  const std::string keys = "Name=Editor\nIcon=edit\nExec=edit\n#";
+  const std::string head = "[Desktop Entry]\n" + keys;
+  const struct {
+    size_t size;
+    const char* title;
+    bool is_launcher;
+  } cases[] = {
+      {limit, "Editor", true},
+      {limit + 1, "a.desktop", false},
+      {8 * limit, "a.desktop", false},
+  };
+  for (const auto& [size, title, is_launcher] : cases) {
+    const Ref<KorvanVfsInfo> info = launcher(keys + std::string(size - head.size(), 'x'));
+    EXPECT_EQ(info->size, gint64(size));
+    EXPECT_STREQ(info->display_name, title) << size;
+    EXPECT_EQ(bool(info->flags & executable), is_launcher) << size;
+    EXPECT_EQ(info->custom_icon != nullptr, is_launcher) << size;
+    const Ref<KorvanVfsInfo> renamed = korvan_vfs_info_rename(info, "Notes", nullptr);
+    EXPECT_EQ(bool(renamed), is_launcher) << size;
+  }
+}
+
 TEST_F(Info, RenamingGivesANewRecordAndLeavesTheOldOne) {
   const Ref<KorvanVfsInfo> before = info_of(make_file("d/a.txt", "x"));
   const Ref<KorvanVfsInfo> after = korvan_vfs_info_rename(before, ".b.png", nullptr);
