@@ -264,11 +264,10 @@ bool TreeWalk::visit_node(const WalkNode& node, const Folder* found, const Descr
   return visit(node, parent.get(), unreached);
 }
 
-bool check_still_folder(KorvanVfsPath* path, GError** error) {
-  const OptionalText file = _korvan_vfs_io_real_file(path, error);
+bool check_still_folder(int folder, const char* name, GError** error) {
   struct stat status {};
-  return file && ((lstat(file->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) ||
-                  set_replaced_error(error));
+  return (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode)) ||
+         set_replaced_error(error);
 }
 
 bool _korvan_vfs_io_remove_at(int folder, const WalkNode& node, bool missing_is_gone,

@@ -162,8 +162,8 @@ private:
 };
 
 // Fails if what was found to be a folder no longer is one: another program has swapped it, for a
-// link perhaps.
-bool check_still_folder(KorvanVfsPath* path, GError** error);
+// link perhaps. It is `name` within `folder`, a descriptor or AT_FDCWD.
+bool check_still_folder(int folder, const char* name, GError** error);
 
 // Removes the entry of `folder` that the node stands for. A missing one counts as gone with
 // `missing_is_gone`. A folder that is not empty fails with G_FILE_ERROR_EXIST.

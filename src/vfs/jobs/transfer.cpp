@@ -306,7 +306,9 @@ private:
       made_root_ = made;
     // A folder that another program swapped for a link since it was read has been copied as that
     // link, which must not lead the copies of its contents out of the target.
-    if (made && node.is_folder && !check_still_folder(node.path, error.out())) {
+    const EntryPlace source = FolderPair::source_place(folders, node.path);
+    if (made && node.is_folder &&
+        !check_still_folder(source.folder, source.name.c_str(), error.out())) {
       error.prefix(_("Failed to copy \"%s\" to \"%s\""),
                    _korvan_vfs_io_display_location(node.path).c_str(),
                    _korvan_vfs_io_display_location(target).c_str());

@@ -13,6 +13,8 @@ namespace {
 
 constexpr rlim_t usual_soft_limit = 1024;
 constexpr char level_name[] = "d";
+// Long enough that the paths of a few hundred levels pass PATH_MAX.
+constexpr char long_level_name[] = "a-longer-name";
 constexpr char file_name[] = "f";
 constexpr char file_content[] = "kept";
 constexpr int reach_flags = O_PATH | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW;
@@ -39,15 +41,15 @@ public:
 // time, holding one folder at once. Each level holds a file, made before the folder below it, so
 // that a job that works in the order of the inodes comes to it first.
 
-// `depth` folders, one in the other.
-void make_chain(const std::string& top, int depth) {
+// `depth` folders, one in the other, each named `name`.
+void make_chain(const std::string& top, int depth, const char* name) {
   Descriptor folder(open(make_folder(top).c_str(), reach_flags));
   for (int level = 0; folder && level <= depth; ++level) {
     const Descriptor file(
         openat(folder.get(), file_name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     ASSERT_TRUE(file && write_all(file.get(), file_content));
-    if (level < depth && mkdirat(folder.get(), level_name, 0755) == 0)
-      folder = Descriptor(openat(folder.get(), level_name, reach_flags));
+    if (level < depth && mkdirat(folder.get(), name, 0755) == 0)
+      folder = Descriptor(openat(folder.get(), name, reach_flags));
   }
 }
 
@@ -66,7 +68,7 @@ Chain whole(int depth) {
   return {depth, depth + 1};
 }
 
-Chain chain_at(const std::string& top) {
+Chain chain_at(const std::string& top, const char* level) {
   Chain chain;
   Descriptor folder(open(top.c_str(), reach_flags));
   while (folder) {
@@ -75,23 +77,22 @@ Chain chain_at(const std::string& top) {
     const Descriptor file(openat(folder.get(), file_name, O_RDONLY | O_CLOEXEC));
     if (file && read(file.get(), content, sizeof content) == ssize_t(strlen(file_content)))
       ++chain.files;
-    folder = Descriptor(openat(folder.get(), level_name, reach_flags));
+    folder = Descriptor(openat(folder.get(), level, reach_flags));
   }
   return chain;
 }
 
-void remove_chain(const std::string& top) {
+void remove_chain(const std::string& top, const char* level) {
   Descriptor folder(open(top.c_str(), reach_flags));
   if (!folder)
     return;
   int depth = 0;
-  for (Descriptor below; (below = Descriptor(openat(folder.get(), level_name, reach_flags)));
-       ++depth)
+  for (Descriptor below; (below = Descriptor(openat(folder.get(), level, reach_flags))); ++depth)
     folder = std::move(below);
   for (; depth > 0; --depth) {
     unlinkat(folder.get(), file_name, 0);
     folder = Descriptor(openat(folder.get(), "..", reach_flags));
-    unlinkat(folder.get(), level_name, AT_REMOVEDIR);
+    unlinkat(folder.get(), level, AT_REMOVEDIR);
   }
   unlinkat(folder.get(), file_name, 0);
   rmdir(top.c_str());
@@ -103,6 +104,8 @@ struct DeepTree {
   const char* name;
   Job job;
   int depth;
+  // The name of each folder.
+  const char* level = level_name;
 };
 
 Transcript run(const DeepTree& tree, const std::string& source, const std::string& target) {
@@ -122,8 +125,8 @@ protected:
         target_(is_trashed() ? join_path(g_get_user_data_dir(), "Trash/files/tree")
                              : other_tree()) {}
   ~DeepTreeTest() override {
-    remove_chain(source_);
-    remove_chain(target_);
+    remove_chain(source_, GetParam().level);
+    remove_chain(target_, GetParam().level);
   }
 
   // The trash lies in the home, so what is trashed from another disk comes from there.
@@ -148,20 +151,22 @@ TEST_P(ADeepTree, IsDoneWholeUnderTheUsualLimitOfOpenFiles) {
   if (file_limit().rlim_max < rlim_t(2 * tree.depth + 64))
     GTEST_SKIP() << "the hard limit of open files is too low";
   EXPECT_EQ(file_limit().rlim_cur, file_limit().rlim_max);
-  make_chain(source_, tree.depth);
+  make_chain(source_, tree.depth, tree.level);
 
   const Transcript said = run(tree, source_, target_);
   EXPECT_TRUE(said.quiet()) << said.questions.size() << " questions, " << said.errors.size()
                             << " errors";
-  EXPECT_EQ(chain_at(source_), tree.job == Job::copy ? whole(tree.depth) : Chain());
-  EXPECT_EQ(chain_at(target_), tree.job == Job::remove ? Chain() : whole(tree.depth));
+  EXPECT_EQ(chain_at(source_, tree.level), tree.job == Job::copy ? whole(tree.depth) : Chain());
+  EXPECT_EQ(chain_at(target_, tree.level), tree.job == Job::remove ? Chain() : whole(tree.depth));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DeepTrees, ADeepTree,
     testing::Values(DeepTree{"copy", Job::copy, 600}, DeepTree{"delete", Job::remove, 1100},
                     DeepTree{"move_to_another_disk", Job::move_to_other_disk, 900},
-                    DeepTree{"trash_from_another_disk", Job::trash_from_other_disk, 900}),
+                    DeepTree{"trash_from_another_disk", Job::trash_from_other_disk, 900},
+                    // Their paths grow past what a system call takes.
+                    DeepTree{"copy_of_long_names", Job::copy, 500, long_level_name}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ATooDeepTree : public DeepTreeTest {
@@ -174,14 +179,14 @@ protected:
 TEST_P(ATooDeepTree, FailsByNameWithNothingOfItRemoved) {
   become_unprivileged();
   const DeepTree& tree = GetParam();
-  make_chain(source_, tree.depth);
+  make_chain(source_, tree.depth, tree.level);
 
   const Transcript said = run(tree, source_, target_);
   EXPECT_THAT(said.questions, IsEmpty());
   EXPECT_THAT(said.errors, ElementsAre(testing::AllOf(HasSubstr("\"" + source_),
                                                       HasSubstr("Too many open files"))));
-  EXPECT_EQ(chain_at(source_), whole(tree.depth));
-  EXPECT_EQ(chain_at(target_), Chain());
+  EXPECT_EQ(chain_at(source_, tree.level), whole(tree.depth));
+  EXPECT_EQ(chain_at(target_, tree.level), Chain());
 }
 
 // Under a hard limit of 1024, a walk reaches about 1000 levels, and a copy, which holds its source
