@@ -65,10 +65,10 @@ public:
 
   // Climbs by "..", which follows the real folders rather than the names that led there. It holds
   // one folder at a time and names nothing longer than "..", so no tree is too deep for it.
-  bool lies_within(const std::string& folder, const FileIdentity& outer) {
+  bool lies_within(int at, const std::string& folder, const FileIdentity& outer) {
     constexpr int climb_flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     std::optional<FileIdentity> below;
-    for (Descriptor current = reach(AT_FDCWD, folder.c_str(), climb_flags); current;
+    for (Descriptor current = reach(at, folder.c_str(), climb_flags); current;
          current = reach(current.get(), "..", climb_flags)) {
       struct stat status {};
       if (fstat(current.get(), &status) != 0) {
@@ -136,11 +136,20 @@ bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** er
 
 bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error) {
   Inspector inspector;
-  const std::string target_file =
-      is_trash_entry(target) ? _korvan_vfs_trash_files_dir() : inspector.file_of(target);
+  return check_outside_at(
+      folder, AT_FDCWD,
+      is_trash_entry(target) ? _korvan_vfs_trash_files_dir() : inspector.file_of(target), error);
+}
+
+bool check_outside_at(KorvanVfsPath* folder, int target_folder, const std::string& target,
+                      GError** error) {
+  Inspector inspector;
   const auto outer = inspector.identify(inspector.file_of(folder), Links::kept);
-  if (outer && (inspector.lies_within(folder_of(target_file), *outer) ||
-                inspector.lies_within(target_file + "/.", *outer))) {
+  // What a held folder holds is reached from there, however deep it lies. Reached as a folder, the
+  // target follows a link, as a move into it would.
+  const bool held = target_folder != AT_FDCWD;
+  if (outer && (inspector.lies_within(target_folder, held ? "." : folder_of(target), *outer) ||
+                inspector.lies_within(target_folder, target, *outer))) {
     g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_INVAL,
                         _("A folder cannot be moved into itself"));
     return false;

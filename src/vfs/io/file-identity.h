@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 struct FileIdentity {
   explicit FileIdentity(const struct stat& status) : device(status.st_dev), inode(status.st_ino) {}
   bool operator==(const FileIdentity&) const = default;
@@ -41,3 +43,6 @@ bool is_same_entry(KorvanVfsPath* a, KorvanVfsPath* b);
 bool check_replaceable(KorvanVfsPath* source, KorvanVfsPath* target, GError** error);
 // Fails if what is moved to the target would come to lie within the folder.
 bool check_outside(KorvanVfsPath* folder, KorvanVfsPath* target, GError** error);
+// The same, of a target reached as `target` within `target_folder`, a descriptor or AT_FDCWD.
+bool check_outside_at(KorvanVfsPath* folder, int target_folder, const std::string& target,
+                      GError** error);

@@ -155,10 +155,16 @@ private:
                  _korvan_vfs_io_display_location(source).c_str(), name.c_str());
   }
 
+  // Within a held folder, the target is reached from there rather than by its path, which grows
+  // with the depth of the tree.
   static bool check_not_into_itself(KorvanVfsPath* root, KorvanVfsPath* source,
-                                    KorvanVfsPath* target, GError** error) {
+                                    KorvanVfsPath* target, GError** error,
+                                    const FolderPair* folders = nullptr) {
     Error reason;
-    return check_outside(root, target, reason.out()) ||
+    const EntryPlace place = FolderPair::target_place(folders, target);
+    return (place.folder == AT_FDCWD
+                ? check_outside(root, target, reason.out())
+                : check_outside_at(root, place.folder, place.name, reason.out())) ||
            reason
                .prefix(_("Failed to move \"%s\" to \"%s\""),
                        _korvan_vfs_io_display_location(source).c_str(),
@@ -222,7 +228,7 @@ private:
     }
     // Merging, or a link among the targets, may lead back into the tree that is being moved.
     if (move_ && node.is_folder &&
-        !check_not_into_itself(current_root_, node.path, target, error.out()))
+        !check_not_into_itself(current_root_, node.path, target, error.out(), folders_))
       return nullptr;
     if (move_ && is_trash_entry(target))
       return trash_whole(node, target, error);
