@@ -157,18 +157,23 @@ bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPla
 }
 
 void remove_tree_sources(KorvanVfsJob* job, const SourceNode& node, KorvanVfsPath* target,
-                         const EntryPlace& place, const RemoveSource& remove) {
+                         const EntryPlace& place, const EntryPlace& copy_place,
+                         const RemoveSource& remove) {
   if (!node.copied)
     return;
   if (!node.children.empty()) {
     const Descriptor folder = reach_read_folder(job, node, place);
     if (!folder)
       return;
+    // The copies are checked within it; one that is gone, or no longer a folder, fails them all.
+    const Descriptor copy_folder(openat(copy_place.folder, copy_place.name.c_str(),
+                                        O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     for (const SourceNode& child : node.children) {
       const char* name = korvan_vfs_path_get_name(child.path);
       remove_tree_sources(job, child, _korvan_vfs_path_child(target, name).get(),
-                          {folder.get(), name}, remove);
+                          {folder.get(), name}, {copy_folder ? copy_folder.get() : -1, name},
+                          remove);
     }
   }
-  remove(node, target, place);
+  remove(node, target, place, copy_place);
 }

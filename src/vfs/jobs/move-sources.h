@@ -38,14 +38,17 @@ bool remove_found(const SourceNode& node, const FileStamp& stamp, const EntryPla
                   const std::optional<MountIdentity>& root_mount, const EntryPlace* compare_with,
                   std::optional<struct stat>& after, Error& reason);
 
-// Told of a source that was copied, at `place` in the folder that holds it, with where its copy is.
-using RemoveSource =
-    std::function<void(const SourceNode& node, KorvanVfsPath* target, const EntryPlace& place)>;
+// Told of a source that was copied, at `place` in the folder that holds it, with where its copy is:
+// `target`, reached at `copy_place`.
+using RemoveSource = std::function<void(const SourceNode& node, KorvanVfsPath* target,
+                                        const EntryPlace& place, const EntryPlace& copy_place)>;
 
 // Of a tree copied into a stand-in or the trash, which is now whole at `target`: tells `remove` of
 // each source that was copied, after what lies within it. The folders that were read are no longer
 // held by then. Each is reached again from the one above it, following no link, and gone into only
 // if it is still the one that was read: one put in its place fails by name, once the user has been
-// asked, and nothing in it is removed. A descriptor is held for each level on the way down.
+// asked, and nothing in it is removed. The copies are reached the same way from `copy_place`, where
+// the copy of `node` is. Two descriptors are held for each level on the way down.
 void remove_tree_sources(KorvanVfsJob* job, const SourceNode& node, KorvanVfsPath* target,
-                         const EntryPlace& place, const RemoveSource& remove);
+                         const EntryPlace& place, const EntryPlace& copy_place,
+                         const RemoveSource& remove);

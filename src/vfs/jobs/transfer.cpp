@@ -526,16 +526,17 @@ private:
   // Of what was copied into a stand-in or the trash, which is now at `target`.
   void remove_copied_sources(const SourceNode& node, KorvanVfsPath* target) {
     const auto remove = [this](const SourceNode& source, KorvanVfsPath* copy,
-                               const EntryPlace& place) {
+                               const EntryPlace& place, const EntryPlace& copy_place) {
       MadeObject object;
       if (const auto made = made_on_trial_.find(&source); made != made_on_trial_.end()) {
         object = std::move(made->second);
         made_on_trial_.erase(made);
       }
-      object.place = FolderPair::target_place(nullptr, copy);
+      object.place = copy_place;
       remove_source(source, object, copy, place);
     };
-    remove_tree_sources(job_, node, target, FolderPair::source_place(folders_, node.path), remove);
+    remove_tree_sources(job_, node, target, FolderPair::source_place(folders_, node.path),
+                        FolderPair::target_place(folders_, target), remove);
   }
 
   // Only once the copy that replaces it is in place and whole, and only if it is still the file

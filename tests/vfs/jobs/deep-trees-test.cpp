@@ -167,7 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DeepTree{"trash_from_another_disk", Job::trash_from_other_disk, 900},
                     // Their paths grow past what a system call takes.
                     DeepTree{"copy_of_long_names", Job::copy, 500, long_level_name},
-                    DeepTree{"move_of_long_names", Job::move_to_other_disk, 500, long_level_name}),
+                    DeepTree{"move_of_long_names", Job::move_to_other_disk, 500, long_level_name},
+                    DeepTree{"trash_of_long_names", Job::trash_from_other_disk, 500,
+                             long_level_name}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ATooDeepTree : public DeepTreeTest {
