@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
+#include <tuple>
+
 namespace {
 
 using Files = ModelTest;
@@ -83,6 +86,19 @@ void replace(const std::string& name, std::string_view content, Replacement how)
   }
 }
 
+// Where the kernel stamps files from a clock that moves only every few milliseconds, a write just
+// after the last change would carry that change's very time. So this waits until that clock has
+// passed the stamp, as it soon does. Without the main loop, which would hear of the change.
+void wait_for_the_clock_to_pass(const timespec& stamp) {
+  const auto has_passed = [&] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return std::tie(now.tv_sec, now.tv_nsec) > std::tie(stamp.tv_sec, stamp.tv_nsec);
+  };
+  while (!has_passed()) {
+  }
+}
+
 // What the file looked like before another program replaced it with one of the same size, in the
 // same second: a full reading of the old state.
 Ref<KorvanVfsInfo> replace_after_reading(const std::string& name, const std::string& before,
@@ -94,6 +110,7 @@ Ref<KorvanVfsInfo> replace_after_reading(const std::string& name, const std::str
     struct stat read {
     }, now{};
     EXPECT_EQ(stat(name.c_str(), &read), 0);
+    wait_for_the_clock_to_pass(read.st_ctim);
     replace(name, after, how);
     EXPECT_EQ(stat(name.c_str(), &now), 0);
     const bool same_second = now.st_mtime == read.st_mtime && now.st_ctime == read.st_ctime;
