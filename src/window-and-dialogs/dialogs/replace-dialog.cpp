@@ -41,11 +41,18 @@ std::string facts_of(const KorvanVfsInfo* info) {
                      _("Modified:"), korvan_util_humanize_file_time(info->mtime, style).c_str());
 }
 
+// The job's record may be older than the one that a file already has, which it keeps.
+Ref<KorvanFile> file_of(KorvanVfsInfo* info) {
+  if (KorvanFile* known = korvan_file_cache_lookup(info->path))
+    return share(known);
+  return korvan_file_get_for_info(info);
+}
+
 // Takes two rows.
 void attach_file(GtkWidget* dialog, GtkTable* table, guint row, const char* lead_in,
                  KorvanVfsInfo* info) {
   attach_wide(table, aligned_label(lead_in), 1, column_count, row);
-  attach_icon(table, file_icon_image(dialog, korvan_file_get_for_info(info).get()), 1, row + 1);
+  attach_icon(table, file_icon_image(dialog, file_of(info).get()), 1, row + 1);
   attach_wide(table, aligned_label(facts_of(info).c_str()), 2, column_count, row + 1);
 }
 

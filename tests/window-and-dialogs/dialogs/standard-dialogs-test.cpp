@@ -1,5 +1,6 @@
 #include "model-and-views/application/application-state.h"
 #include "support/browser.h"
+#include "support/vfs-library.h"
 #include "vfs/jobs/korvan-vfs-simple-job.h"
 #include "vfs/korvan-vfs.h"
 #include "window-and-dialogs/dialogs/korvan-create-dialog.h"
@@ -71,6 +72,21 @@ TEST_F(StandardDialogs, TheReplaceQuestionShowsTheOldFileBeforeTheNewOne) {
   EXPECT_THAT(answer.texts(), HasSubstr("already contains a file \"old.txt\"."));
   // A table lists its cells from the last to the first.
   EXPECT_THAT(answer.texts(), testing::ContainsRegex("Size: 3 B\n[^\n]*\nDo you want"));
+}
+
+// The job read both files before it asked, and another program may have changed one since.
+TEST_F(StandardDialogs, TheReplaceQuestionLeavesAFileWithWhatItHoldsNow) {
+  const std::string name = make_file("old.txt", "123");
+  const Ref<KorvanFile> shown = korvan_file_get_for_uri(name.c_str());
+  korvan_file_ensure_info(shown);
+  const Ref<KorvanVfsInfo> asked = info_of(name);
+  make_file("old.txt", "12345678");
+  korvan_file_reload(shown);
+
+  const DialogAnswer answer(press_return);
+  korvan_dialogs_show_job_ask_replace(nullptr, info_of(make_file("new.txt", "12345")).get(), asked);
+  EXPECT_THAT(answer.texts(), HasSubstr("Size: 3 B"));
+  EXPECT_EQ(korvan_file_get_info(shown)->size, 8);
 }
 
 TEST_F(StandardDialogs, RenamingPreselectsTheStemAndReportsAClash) {
