@@ -92,10 +92,11 @@ bool State::button_release(GdkEventButton* event) {
   return true;
 }
 
-// Nothing comes back to the view of the press that the drag began with.
+// Nothing comes back to the view of the press that the drag began with, not even its release.
 void State::drag_begun() {
   press.button = 0;
   kept_others_for = no_item;
+  single_clicked_item = no_item;
 }
 
 bool State::motion_notify(GdkEventMotion* event) {

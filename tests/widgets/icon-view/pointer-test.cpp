@@ -133,6 +133,18 @@ TEST_F(IconView, ASingleClickActivatesOnlyTheItemThatItBeganAndEndedOn) {
   EXPECT_THAT(activated, ElementsAre(1, 4)) << "the row that moved up was never pressed";
 }
 
+// The release that ends a drag goes to the drag, not to the view.
+TEST_F(IconView, ASingleClickAfterADragActivatesWhatItClicks) {
+  const GtkTargetEntry target = target_entry("text/plain", 0);
+  gtk_drag_source_set(widget(), GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
+  vyo_icon_view_set_single_click(view, true);
+  show(10);
+  drag(spot(2), spot(9));
+  ASSERT_TRUE(run_until([] { return gtk_grab_get_current() == nullptr; }));
+  click(spot(5));
+  EXPECT_THAT(activated, ElementsAre(5));
+}
+
 TEST_F(IconView, RestingOnAnItemSelectsItInSingleClickMode) {
   vyo_icon_view_set_single_click(view, true);
   show(10);
