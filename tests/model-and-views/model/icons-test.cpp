@@ -74,6 +74,7 @@ TEST_F(Icons, ResolveOnABareDesktopAndAreCachedUntilTheThemeChanges) {
   EXPECT_NE(named(file.c_str()), first);
 
   EXPECT_FALSE(named("no-such-icon"));
+  EXPECT_FALSE(named(make_file("no-size.gif", sizeless_gif()).c_str()));
   EXPECT_EQ(size_of(korvan_icon_factory_load_icon(factory, nullptr, 32, true).get()),
             PixelSize(32, 32));
 }

@@ -3,6 +3,7 @@
 #include "base/kit.h"
 #include "model-and-views/model/icons/pictures.h"
 #include "model-and-views/model/icons/thumbnails.h"
+#include "widgets/pixbuf/pixbuf-files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,8 +17,9 @@ guint theme_changed_signal() {
 }
 
 Ref<GdkPixbuf> load_picture_file(const char* name, PixelSize size) {
-  // Opening a FIFO that a launcher names as its icon would never return.
-  if (!g_file_test(name, G_FILE_TEST_IS_REGULAR))
+  // Opening a FIFO that a launcher names as its icon would never return, and a header that gives
+  // no size is no picture that could be scaled.
+  if (!read_image_info(name))
     return nullptr;
   auto picture = adopt(gdk_pixbuf_new_from_file_at_size(name, size.width, size.height, nullptr));
   return picture && std::strstr(name, "/.thumbnails/") ? framed_thumbnail(picture) : picture;
