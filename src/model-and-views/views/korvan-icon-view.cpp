@@ -23,6 +23,22 @@ TextLook text_beside_icon(KorvanZoomLevel level) {
   return {10 + 2 * level, 130 + 26 * level};
 }
 
+struct Gaps {
+  int margin;
+  int column_spacing;
+  int row_spacing;
+};
+
+Gaps gaps_below_icon(KorvanZoomLevel level) {
+  const int gap = level < KORVAN_ZOOM_LEVEL_NORMAL ? 1 : 2;
+  return {gap, gap, gap - 1};
+}
+
+int default_margin(VyoIconView* items) {
+  GParamSpec* margin = g_object_class_find_property(G_OBJECT_GET_CLASS(items), "margin");
+  return value_get<int>(g_param_spec_get_default_value(margin));
+}
+
 } // namespace
 
 struct KorvanIconView::State : StateOf<KorvanIconView> {
@@ -42,6 +58,13 @@ struct KorvanIconView::State : StateOf<KorvanIconView> {
     install_properties<State>(
         klass, {{g_param_spec_boolean("text-beside-icons", nullptr, nullptr, false, param_writable),
                  nullptr, &State::set_text_beside_icons}});
+    // The base class hands the theme's spacing to the items on every change of style. The gaps of
+    // this view's layout go over it, or a window opened afresh would be laid out otherwise than
+    // one whose zoom or text placement went there and back.
+    GTK_WIDGET_CLASS(klass)->style_set = [](GtkWidget* widget, GtkStyle* previous) {
+      parent_class<GtkWidgetClass>()->style_set(widget, previous);
+      KORVAN_ICON_VIEW(widget)->state->apply_gaps();
+    };
   }
 
   void set_text_beside_icons(bool beside) {
@@ -57,14 +80,25 @@ struct KorvanIconView::State : StateOf<KorvanIconView> {
     const TextLook look = text_beside_icons ? text_beside_icon(level) : text_below_icon[level];
     korvan_standard_view_set_font_size(self, look.font_points);
     set_on_texts("wrap-width", look.wrap_width);
-    if (!text_beside_icons)
-      set_gaps(level < KORVAN_ZOOM_LEVEL_NORMAL ? 1 : 2);
+    apply_gaps();
   }
 
-  void set_gaps(int gap) const {
-    vyo_icon_view_set_margin(items(), gap);
-    vyo_icon_view_set_column_spacing(items(), gap);
-    vyo_icon_view_set_row_spacing(items(), gap - 1);
+  // Text beside the icons keeps the theme's spacing and the items' own margin, whatever the text
+  // below them had before.
+  void apply_gaps() const {
+    const Gaps gaps = text_beside_icons
+                          ? Gaps{default_margin(items()), theme_spacing("column-spacing"),
+                                 theme_spacing("row-spacing")}
+                          : gaps_below_icon(korvan_view_get_zoom_level(KORVAN_VIEW(self)));
+    vyo_icon_view_set_margin(items(), gaps.margin);
+    vyo_icon_view_set_column_spacing(items(), gaps.column_spacing);
+    vyo_icon_view_set_row_spacing(items(), gaps.row_spacing);
+  }
+
+  int theme_spacing(const char* name) const {
+    int spacing = 0;
+    gtk_widget_style_get(as<GtkWidget>(), name, &spacing, nullptr);
+    return spacing;
   }
 
   void set_on_texts(const char* property, auto value) const {

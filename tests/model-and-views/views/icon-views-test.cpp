@@ -2,6 +2,7 @@
 #include "model-and-views/views/abstract-icon-view/name-pattern.h"
 #include "support/folder-view.h"
 #include "widgets/icon-view/vyo-icon-view.h"
+#include "window-and-dialogs/dialogs/korvan-preferences-dialog.h"
 
 namespace {
 
@@ -35,6 +36,73 @@ protected:
   }
 
   int wrap_width() const { return get_property<int>(standard_view()->name_renderer, "wrap-width"); }
+
+  // Where the pointer meets each item and each of its cells, along a line down through the first
+  // column and one across through the first row's icons.
+  std::string item_geometry() const {
+    KorvanStandardView* shown = standard_view();
+    const auto part_at = [&](int x, int y) -> std::string {
+      int icon_x = 0;
+      int icon_y = 0;
+      vyo_icon_view_widget_to_icon_coords(icons(), x, y, &icon_x, &icon_y);
+      TreePath path;
+      GtkCellRenderer* cell = nullptr;
+      if (!vyo_icon_view_get_item_at_pos(icons(), icon_x, icon_y, &path, &cell))
+        return "gap";
+      const char* part = cell == shown->icon_renderer   ? "icon"
+                         : cell == shown->name_renderer ? "name"
+                         : cell == shown->meta_renderer ? "meta"
+                                                        : "padding";
+      return format_text("%d %s", row_of(path.get()), part);
+    };
+    std::string edges;
+    std::string last;
+    const auto note = [&](const char* axis, int at, const std::string& part) {
+      if (part != last)
+        edges += format_text("%s %d: %s\n", axis, at, part.c_str());
+      last = part;
+    };
+    const int width = items()->allocation.width;
+    const int height = items()->allocation.height;
+    // A line down through the middle of the first icon, whichever side of it the text is.
+    GdkPoint icon{-1, -1};
+    for (int y = 0; y < height && icon.x < 0; y += 4)
+      for (int x = 0; x < width && icon.x < 0; x += 4)
+        if (part_at(x, y) == "0 icon")
+          icon = {x, y};
+    int right = icon.x;
+    while (part_at(right + 1, icon.y) == "0 icon")
+      ++right;
+    int left = icon.x;
+    while (left > 0 && part_at(left - 1, icon.y) == "0 icon")
+      --left;
+    int top = icon.y;
+    while (top > 0 && part_at((left + right) / 2, top - 1) == "0 icon")
+      --top;
+    int bottom = icon.y;
+    while (part_at((left + right) / 2, bottom + 1) == "0 icon")
+      ++bottom;
+    for (int y = 0; y < height; ++y)
+      note("down", y, part_at((left + right) / 2, y));
+    for (int x = 0; x < width; ++x)
+      note("across", x, part_at(x, (top + bottom) / 2));
+    return edges;
+  }
+
+  // As a user does it, in the preferences dialog.
+  void toggle_text_beside_icons() const {
+    activate("preferences");
+    GtkWidget* dialog = nullptr;
+    for (GtkWidget* each : ShallowList<GtkWidget>(gtk_window_list_toplevels()))
+      if (KORVAN_IS_PREFERENCES_DIALOG(each))
+        dialog = each;
+    ASSERT_TRUE(dialog);
+    for (GtkWidget* check : find_widgets(dialog, GTK_TYPE_CHECK_BUTTON))
+      if (texts_in(check) == "Text beside icons")
+        gtk_button_clicked(GTK_BUTTON(check));
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+    settle();
+  }
 
   static Strings numbered_names(int count) {
     Strings names;
@@ -174,6 +242,28 @@ TEST_F(IconViews, TextFollowsTheZoomLevel) {
   EXPECT_EQ(std::pair(font_points(), wrap_width()), std::pair(14, 182));
   EXPECT_EQ(vyo_icon_view_get_orientation(icons()), GTK_ORIENTATION_HORIZONTAL);
   EXPECT_EQ(preference<int>("last-icon-view-zoom-level"), icon_view_level);
+}
+
+TEST_F(IconViews, TheSameSettingsLayTheItemsOutAlike) {
+  for (const bool beside : {false, true}) {
+    SCOPED_TRACE(beside ? "text beside icons" : "text below icons");
+    g_object_set(korvan_preferences_get().get(), "misc-text-beside-icons", gboolean(beside),
+                 nullptr);
+    show(numbered_names(30), "KorvanIconView");
+    const std::string fresh = item_geometry();
+    ASSERT_THAT(fresh, HasSubstr("0 name"));
+
+    toggle_text_beside_icons();
+    ASSERT_EQ(preference<bool>("misc-text-beside-icons"), !beside);
+    EXPECT_TRUE(run_until([&] { return item_geometry() != fresh; }));
+    toggle_text_beside_icons();
+    ASSERT_EQ(preference<bool>("misc-text-beside-icons"), beside);
+    EXPECT_TRUE(run_until([&] { return item_geometry() == fresh; }));
+    EXPECT_EQ(item_geometry(), fresh);
+    screenshot(beside ? "icon-view-beside-after-toggles" : "icon-view-after-toggles");
+    gtk_widget_destroy(GTK_WIDGET(window.get()));
+    settle();
+  }
 }
 
 TEST_F(IconViews, CompactRowsTouchAndTheirFontStopsGrowing) {
