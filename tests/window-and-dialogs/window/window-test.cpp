@@ -5,7 +5,9 @@
 #include "support/browser.h"
 #include "support/folder-view.h"
 #include "support/model-test.h"
+#include "support/pictures.h"
 #include "vfs/system/korvan-vfs-util.h"
+#include "widgets/icon-view/vyo-icon-view.h"
 #include "window-and-dialogs/location/korvan-location-buttons.h"
 #include "window-and-dialogs/location/korvan-location-entry.h"
 #include "window-and-dialogs/location/korvan-path-entry.h"
@@ -156,6 +158,98 @@ TEST_F(Window, RemembersItsSizeUnlessTheFolderHasOne) {
   gtk_window_maximize(window);
   run_for(1500ms);
   EXPECT_EQ(preference<int>("last-window-height"), 500);
+}
+
+constexpr guint32 picture_red = 0xff0000ff;
+
+// Two windows side by side on one picture, in the icon view, driven through their View menus.
+class TwoWindows : public Window {
+protected:
+  void SetUp() override {
+    Window::SetUp();
+    make_file("pictures/red.png", encoded(plain_picture({200, 150}, picture_red), "png"));
+    for (int place = 0; place < 2; ++place) {
+      windows_[place] = open_window("pictures");
+      gtk_window_move(windows_[place], place * gdk_screen_width() / 2, 0);
+    }
+    ASSERT_TRUE(run_until([&] {
+      int x = -1;
+      gtk_window_get_position(windows_[1], &x, nullptr);
+      TreePath first;
+      return x >= gdk_screen_width() / 2 &&
+             vyo_icon_view_get_visible_range(VYO_ICON_VIEW(items_of(1)), &first, nullptr);
+    }));
+  }
+
+  GtkWidget* items_of(int place) const {
+    return gtk_bin_get_child(GTK_BIN(find_widget(windows_[place], korvan_view_get_type())));
+  }
+
+  GtkWidget* view_item(int place, const char* action) const {
+    const Ref<GtkUIManager> manager =
+        get_property<Ref<GtkUIManager>>(windows_[place], "ui-manager");
+    return gtk_ui_manager_get_widget(manager,
+                                     format_text("/main-menu/view-menu/%s", action).c_str());
+  }
+
+  void choose(int place, const char* action) const {
+    gtk_menu_item_activate(GTK_MENU_ITEM(view_item(place, action)));
+    settle();
+  }
+
+  // "+" for a checked item, then "red" where the picture shows as its thumbnail.
+  std::string seen(int place) const {
+    const bool checked =
+        gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(view_item(place, "show-thumbnail")));
+    return std::string(checked ? "+" : "-") + (shows_red(place) ? "red" : "icon");
+  }
+
+  // Whether the view shows the picture's own red, as a thumbnail, rather than an icon of its kind.
+  bool shows_red(int place) const {
+    GtkWidget* items = items_of(place);
+    const GdkPoint corner = on_screen(gtk_widget_get_window(items), 0, 0);
+    const Ref<GdkPixbuf> shown = adopt(gdk_pixbuf_get_from_drawable(
+        nullptr, gdk_get_default_root_window(), nullptr, corner.x, corner.y, 0, 0,
+        items->allocation.width, items->allocation.height));
+    constexpr int enough = 100;
+    int red = 0;
+    for (int y = 0; y < gdk_pixbuf_get_height(shown); ++y)
+      for (int x = 0; x < gdk_pixbuf_get_width(shown); ++x)
+        red += color_at(shown, x, y) == picture_red;
+    return red >= enough;
+  }
+
+private:
+  KorvanWindow* windows_[2] = {};
+};
+
+TEST_F(TwoWindows, EachMenuSaysWhetherThumbnailsAreShownWhateverWindowSetIt) {
+  struct Step {
+    int place;
+    const char* action;
+    std::string first;
+    std::string second;
+  };
+  int number = 0;
+  for (const auto& [place, action, first, second] : {Step{0, "show-thumbnail", "+red", "+red"},
+                                                     {1, "show-thumbnail", "-icon", "-icon"},
+                                                     {1, "show-thumbnail", "+red", "+red"},
+                                                     {0, "show-name", "+red", "+red"},
+                                                     {0, "show-name", "+red", "+red"},
+                                                     {1, "show-thumbnail", "-icon", "-icon"},
+                                                     {0, "show-name", "-icon", "-icon"},
+                                                     {0, "show-name", "-icon", "-icon"}}) {
+    SCOPED_TRACE(format_text("step %d: %s in window %d", number++, action, place));
+    choose(place, action);
+    // The screen is looked at only once the windows have done all they could for now.
+    EXPECT_TRUE(run_until([&] {
+      run_pending();
+      return seen(0) == first && seen(1) == second;
+    }));
+    EXPECT_EQ(seen(0), first);
+    EXPECT_EQ(seen(1), second);
+  }
+  screenshot("two-windows-after-thumbnails-and-names");
 }
 
 TEST_F(Window, IconsAndNamesCannotBothBeHidden) {

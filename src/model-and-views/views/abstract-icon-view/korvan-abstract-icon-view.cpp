@@ -59,8 +59,7 @@ State::State(KorvanAbstractIconView* instance)
       gesture(KORVAN_COMPONENT(self), items_widget()) {
   connections += connect_signal(self, "notify::zoom-level", [this] { zoom_level_changed(); });
   connections += connect_signal(
-      self, "notify::view-flags", [this] { vyo_icon_view_invalidate_sizes(items); },
-      RunOrder::after_class_handler);
+      self, "notify::view-flags", [this] { view_flags_changed(); }, RunOrder::after_class_handler);
   set_up_items();
   pack_cells();
 }
@@ -127,6 +126,16 @@ void State::pack_cells() const {
     g_object_set(renderer, "follow-state", TRUE, nullptr);
     gtk_cell_layout_add_attribute(layout, renderer, "file", KORVAN_COLUMN_FILE);
   }
+}
+
+// Thumbnails take the place of icons in boxes of the same size, so only the cells that are shown
+// change the size of the items. Measuring all of them again is what a large folder feels.
+void State::view_flags_changed() {
+  const int cells = get_property<int>(self, "view-flags") & shown_cells_flags;
+  if (cells == shown_cells)
+    return;
+  shown_cells = cells;
+  vyo_icon_view_invalidate_sizes(items);
 }
 
 void State::style_set(GtkStyle* previous) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/kit.h"
+#include "model-and-views/model/korvan-view.h"
 #include "model-and-views/views/abstract-icon-view/gesture.h"
 #include "model-and-views/views/abstract-icon-view/name-pattern.h"
 #include "model-and-views/views/abstract-icon-view/sort-actions.h"
@@ -15,6 +16,7 @@ struct KorvanAbstractIconView::State : StateOf<KorvanAbstractIconView> {
   void dispose();
   void set_up_items();
   void pack_cells() const;
+  void view_flags_changed();
   void style_set(GtkStyle* previous) const;
   bool name_differs(GtkTreeModel* model, const char* key, GtkTreeIter* iter);
   void zoom_level_changed();
@@ -39,4 +41,8 @@ struct KorvanAbstractIconView::State : StateOf<KorvanAbstractIconView> {
   Gesture gesture;
   NamePattern name_pattern;
   Source centring_idle;
+
+  static constexpr int shown_cells_flags =
+      KORVAN_VIEW_FLAG_ICON | KORVAN_VIEW_FLAG_NAME | KORVAN_VIEW_FLAG_META;
+  int shown_cells = KORVAN_VIEW_FLAGS_DEFAULT & shown_cells_flags;
 };

@@ -33,11 +33,23 @@ void State::apply_view_flags() const {
   vyo_compat_cell_renderer_set_visible(icon_renderer, view_flags & KORVAN_VIEW_FLAG_ICON);
   vyo_compat_cell_renderer_set_visible(name_renderer, view_flags & KORVAN_VIEW_FLAG_NAME);
   vyo_compat_cell_renderer_set_visible(meta_renderer, view_flags & KORVAN_VIEW_FLAG_META);
-  if (icon_factory)
-    g_object_set(icon_factory, "show-thumbnails", (view_flags & KORVAN_VIEW_FLAG_THUMBNAILS) != 0,
-                 nullptr);
+  // Every view on the screen hears of a change, and only a change, of the shared setting.
+  const bool thumbnails = view_flags & KORVAN_VIEW_FLAG_THUMBNAILS;
+  if (icon_factory && get_property<bool>(icon_factory, "show-thumbnails") != thumbnails)
+    g_object_set(icon_factory, "show-thumbnails", thumbnails, nullptr);
   if (child())
     gtk_widget_queue_draw(child());
+}
+
+// Thumbnails are shown or not by the icon factory, which all views on the screen share, so the
+// view's flag says what the factory does, whichever view set it last.
+void State::follow_shared_thumbnails() {
+  const bool thumbnails = get_property<bool>(icon_factory, "show-thumbnails");
+  if (thumbnails != bool(view_flags & KORVAN_VIEW_FLAG_THUMBNAILS)) {
+    view_flags ^= KORVAN_VIEW_FLAG_THUMBNAILS;
+    notify("view-flags");
+  }
+  gtk_widget_queue_draw(widget());
 }
 
 void korvan_standard_view_set_font_size(KorvanStandardView* view, int points) {

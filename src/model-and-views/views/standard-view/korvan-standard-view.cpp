@@ -118,7 +118,7 @@ void State::realize() {
       gtk_icon_theme_get_for_screen(gtk_widget_get_screen(widget())));
   apply_view_flags();
   screen_handlers += connect_signal(icon_factory, "notify::show-thumbnails",
-                                    [this] { gtk_widget_queue_draw(widget()); });
+                                    [this] { follow_shared_thumbnails(); });
 }
 
 void State::unrealize() {

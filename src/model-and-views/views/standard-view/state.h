@@ -144,6 +144,7 @@ struct KorvanStandardView::State : StateOf<KorvanStandardView> {
   void reset_zoom_level();
   void set_view_flags(int flags);
   void apply_view_flags() const;
+  void follow_shared_thumbnails();
 
   // input.cpp
   static void add_key_signals(Class* klass);
