@@ -38,16 +38,13 @@ protected:
   int wrap_width() const { return get_property<int>(standard_view()->name_renderer, "wrap-width"); }
 
   // Where the pointer meets each item and each of its cells, along a line down through the first
-  // column and one across through the first row's icons.
+  // column and one across through the first row's icons, wherever the view is scrolled to.
   std::string item_geometry() const {
     KorvanStandardView* shown = standard_view();
     const auto part_at = [&](int x, int y) -> std::string {
-      int icon_x = 0;
-      int icon_y = 0;
-      vyo_icon_view_widget_to_icon_coords(icons(), x, y, &icon_x, &icon_y);
       TreePath path;
       GtkCellRenderer* cell = nullptr;
-      if (!vyo_icon_view_get_item_at_pos(icons(), icon_x, icon_y, &path, &cell))
+      if (!vyo_icon_view_get_item_at_pos(icons(), x, y, &path, &cell))
         return "gap";
       const char* part = cell == shown->icon_renderer   ? "icon"
                          : cell == shown->name_renderer ? "name"
@@ -244,23 +241,35 @@ TEST_F(IconViews, TextFollowsTheZoomLevel) {
   EXPECT_EQ(preference<int>("last-icon-view-zoom-level"), icon_view_level);
 }
 
+// A setting that goes there and back, as a user changes it, leaves the items as a window opened
+// afresh lays them out.
 TEST_F(IconViews, TheSameSettingsLayTheItemsOutAlike) {
-  for (const bool beside : {false, true}) {
-    SCOPED_TRACE(beside ? "text beside icons" : "text below icons");
-    g_object_set(korvan_preferences_get().get(), "misc-text-beside-icons", gboolean(beside),
+  struct Case {
+    const char* name;
+    bool beside;
+    std::function<void()> there;
+    std::function<void()> back;
+  };
+  const auto toggle = [&] { toggle_text_beside_icons(); };
+  for (const Case& c : {Case{"text below icons, beside and back", false, toggle, toggle},
+                        {"text beside icons, below and back", true, toggle, toggle},
+                        {"zoomed in and out", false, [&] { activate("zoom-in"); },
+                         [&] { activate("zoom-out"); }}}) {
+    SCOPED_TRACE(c.name);
+    g_object_set(korvan_preferences_get().get(), "misc-text-beside-icons", gboolean(c.beside),
                  nullptr);
     show(numbered_names(30), "KorvanIconView");
+    settle();
     const std::string fresh = item_geometry();
     ASSERT_THAT(fresh, HasSubstr("0 name"));
 
-    toggle_text_beside_icons();
-    ASSERT_EQ(preference<bool>("misc-text-beside-icons"), !beside);
+    c.there();
     EXPECT_TRUE(run_until([&] { return item_geometry() != fresh; }));
-    toggle_text_beside_icons();
-    ASSERT_EQ(preference<bool>("misc-text-beside-icons"), beside);
+    c.back();
+    ASSERT_EQ(preference<bool>("misc-text-beside-icons"), c.beside);
     EXPECT_TRUE(run_until([&] { return item_geometry() == fresh; }));
     EXPECT_EQ(item_geometry(), fresh);
-    screenshot(beside ? "icon-view-beside-after-toggles" : "icon-view-after-toggles");
+    screenshot(c.beside ? "icon-view-beside-after-toggles" : "icon-view-after-toggles");
     gtk_widget_destroy(GTK_WIDGET(window.get()));
     settle();
   }
