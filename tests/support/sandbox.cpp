@@ -184,7 +184,7 @@ void forward_internal_command(int argc, char** argv) {
   }
 }
 
-void become_unprivileged() {
+void become_unprivileged(const Strings& kept_by_root) {
   if (geteuid() != 0)
     return;
 
@@ -210,6 +210,8 @@ void become_unprivileged() {
     for (const auto& entry : fs::recursive_directory_iterator(top))
       require(lchown(entry.path().c_str(), user, group) == 0, "hand over", entry.path().native());
   }
+  for (const std::string& path : kept_by_root)
+    require(lchown(path.c_str(), 0, 0) == 0, "keep", path);
   require(setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(user) == 0, "become",
           "nobody");
   // Changing the user closes /proc/self and keeps the leak checker out.

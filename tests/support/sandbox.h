@@ -24,8 +24,8 @@ bool enter_sandbox();
 void forward_internal_command(int argc, char** argv);
 
 // Root ignores permissions, so a test of them first becomes somebody else, who is given the
-// sandbox.
-void become_unprivileged();
+// sandbox, all but these paths, which stay root's.
+void become_unprivileged(const Strings& kept_by_root = {});
 
 // Paths. The sandbox holds the home, the temporary folder and a "bin" that comes first in PATH.
 std::string in_sandbox(std::string_view name);

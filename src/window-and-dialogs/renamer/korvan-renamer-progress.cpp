@@ -47,7 +47,8 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     planner.reset();
     to_do.clear();
     undo.clear();
-    aside = {};
+    cycle_to_come = 0;
+    cycle_done = 0;
   }
 
   // A file that waits under a free name for the rest of its cycle gets its own name first.
@@ -67,7 +68,7 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
       planner.reset();
       counted_to_do = std::ranges::count_if(to_do, &RenameStep::counted);
     }
-    if (to_do.empty() || (stopping && !aside.away))
+    if (to_do.empty() || (stopping && cycle_to_come == 0))
       return stop();
 
     if (to_do.size() == 1 || g_get_monotonic_time() >= next_repaint)
@@ -76,6 +77,11 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     to_do.pop_front();
     counted_to_do -= step.counted;
     KorvanRenamerPair& pair = step.pair;
+    const bool in_cycle = step.cycle_steps > 0 || cycle_to_come > 0;
+    if (step.cycle_steps > 0)
+      cycle_to_come = step.cycle_steps;
+    else if (in_cycle)
+      --cycle_to_come;
 
     // Only the full record knows a launcher's title, which is what a rename overwrites.
     korvan_file_ensure_info(pair.file);
@@ -85,17 +91,45 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     const bool renamed = step.cycle_steps > 0 ? move_aside(pair.file, error.out())
                                               : rename(pair, old_filename, error.out());
     if (renamed) {
-      if (pair.file == aside.file)
-        aside.away = filename_of(pair.file) == aside.name;
-      undo.push_front({{std::move(pair.file), std::move(old_name), old_filename}, 0, step.counted});
+      RenameStep undone{{std::move(pair.file), std::move(old_name), old_filename}, 0, step.counted};
+      // Undone, a whole cycle is a cycle again: its last file steps aside first and is named last.
+      if (in_cycle && step.cycle_steps == 0 && cycle_to_come == 0) {
+        undone.cycle_steps = cycle_done;
+        undone.pair.name = undo.at(cycle_done - 1).pair.name;
+      }
+      undo.push_front(std::move(undone));
       counted_done += step.counted;
+      cycle_done = in_cycle && cycle_to_come > 0 ? cycle_done + 1 : 0;
       return;
     }
-    // The rest of a cycle waits for the name that its first file could not give up.
-    const size_t waiting = std::min(step.cycle_steps, to_do.size());
-    to_do.erase(to_do.begin(), to_do.begin() + waiting);
-    counted_to_do -= waiting;
-    carry_on(ask_about_failure(old_name, pair.name, error));
+    Strings not_back;
+    if (in_cycle) {
+      // Each of the rest would find its new name held and ask in turn.
+      const auto rest = to_do.begin() + std::ptrdiff_t(std::min(cycle_to_come, to_do.size()));
+      counted_to_do -= int(std::ranges::count_if(to_do.begin(), rest, &RenameStep::counted));
+      to_do.erase(to_do.begin(), rest);
+      cycle_to_come = 0;
+      not_back = undo_cycle();
+    }
+    carry_on(ask_about_failure(old_name, pair.name, error, not_back));
+  }
+
+  // Gives every file of the cycle in hand its name from before the cycle, the latest rename first.
+  // Returns where the files are that could not go back, and why.
+  Strings undo_cycle() {
+    Strings not_back;
+    for (; cycle_done > 0; --cycle_done) {
+      const RenameStep done = std::move(undo.front());
+      undo.pop_front();
+      counted_done -= done.counted;
+      const KorvanRenamerPair& pair = done.pair;
+      const std::string name = korvan_file_get_display_name(pair.file);
+      Error error;
+      if (!rename(pair, filename_of(pair.file), error.out()))
+        not_back.push_back(format_text(_("Could not rename \"%s\" back to \"%s\": %s."),
+                                       name.c_str(), pair.name.c_str(), error.message()));
+    }
+    return not_back;
   }
 
   // A launcher's title is its name, and any other file is renamed by its name on disk.
@@ -114,14 +148,12 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
 
   // To a name that the folder does not hold; the rename would fail rather than replace a file that
   // another program gave that name meanwhile.
-  bool move_aside(KorvanFile* file, GError** error) {
+  static bool move_aside(KorvanFile* file, GError** error) {
     for (int attempt = 1;; ++attempt) {
       std::string name = format_text("renaming-%08x", g_random_int());
       Error failure;
-      if (korvan_file_rename_filename(file, name.c_str(), failure.out())) {
-        aside = {share(file), std::move(name), true};
+      if (korvan_file_rename_filename(file, name.c_str(), failure.out()))
         return true;
-      }
       if (!failure.matches(G_FILE_ERROR_EXIST) || attempt == free_name_attempts)
         return failure.propagate(error);
     }
@@ -135,12 +167,14 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
     next_repaint = g_get_monotonic_time() + repaint_microseconds;
   }
 
-  int ask_about_failure(const std::string& old_name, const std::string& name,
-                        const Error& error) const {
+  int ask_about_failure(const std::string& old_name, const std::string& name, const Error& error,
+                        const Strings& not_back) const {
     GtkWindow* parent = window_around(as<GtkWidget>());
     const std::string failure =
         format_text(_("Failed to rename \"%s\" to \"%s\"."), old_name.c_str(), name.c_str());
-    const std::string reason = format_text("%s.", error.message());
+    std::string reason = format_text("%s.", error.message());
+    if (!not_back.empty())
+      reason += "\n\n" + join(not_back, "\n");
     const auto with_reason = [&reason](const char* question) { return reason + "\n\n" + question; };
     const DialogButton cancel_button{GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL};
     const DialogButton skip_button{_("_Skip This File"), response_skip};
@@ -170,23 +204,8 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
       to_do = std::exchange(undo, {});
       counted_to_do = std::exchange(counted_done, 0);
     } else if (response != response_skip) {
-      give_up();
+      stop();
     }
-  }
-
-  // A file that waits under a free name is tried once more, so that the user hears where it is
-  // should that fail too.
-  void give_up() {
-    if (!aside.away)
-      return stop();
-    const auto home = std::ranges::find_if(
-        to_do, [this](const RenameStep& step) { return step.pair.file == aside.file; });
-    if (home == to_do.end())
-      return stop();
-    to_do.erase(home + 1, to_do.end());
-    to_do.erase(to_do.begin(), home);
-    counted_to_do = to_do.front().counted;
-    stopping = true;
   }
 
   static constexpr int free_name_attempts = 16;
@@ -197,12 +216,9 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
   RenameSteps to_do;
   // The latest first, since a later rename may have taken the name that an earlier one gave up.
   RenameSteps undo;
-  // The file that a cycle moved out of the way, and whether it is still away.
-  struct {
-    Ref<KorvanFile> file;
-    OptionalText name;
-    bool away = false;
-  } aside;
+  // The steps of the cycle in hand that are still to come, and those done, which lead `undo`.
+  size_t cycle_to_come = 0;
+  size_t cycle_done = 0;
   int counted_to_do = 0;
   int counted_done = 0;
   bool reverting = false;

@@ -200,11 +200,21 @@ struct NumberedChain {
   Strings said = {};
   Strings outside = {};
   bool read_only = false;
+  // A listed file that belongs to root, in a folder where only a file's owner may rename it.
+  const char* held = nullptr;
 };
+
+size_t failures_in(std::string_view texts) {
+  constexpr std::string_view failure = "Failed to rename";
+  size_t count = 0;
+  for (size_t at = texts.find(failure); at != std::string_view::npos;
+       at = texts.find(failure, at + 1))
+    ++count;
+  return count;
+}
 
 // The preview shows no conflict where a new name is one that the batch itself frees.
 TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
-  become_unprivileged();
   const std::vector<NumberedChain> cases{
       {"a chain forward",
        {"2.txt", "3.txt", "4.txt"},
@@ -234,13 +244,42 @@ TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
         "Failed to rename \"2.txt\" to \"6.txt\".\nPermission denied."},
        {},
        true},
+      // A cycle that fails goes back whole, rather than ask for each of the files that wait.
+      {"a cycle of three whose second rename fails",
+       {"3.txt", "1.txt", "2.txt"},
+       1,
+       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
+       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
+       {},
+       false,
+       "1.txt"},
+      {"a cycle of two whose first rename fails",
+       {"2.txt", "1.txt"},
+       1,
+       {"1.txt=1.txt", "2.txt=2.txt"},
+       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
+       {},
+       false,
+       "1.txt"},
   };
+  const auto folder_of = [](size_t number) { return "chain-" + std::to_string(number + 1); };
+  Strings held;
+  for (size_t number = 0; number < cases.size(); ++number)
+    if (const char* name = cases[number].held) {
+      held.push_back(make_file(join_path(folder_of(number), name), name));
+      held.push_back(in_home(folder_of(number)));
+      chmod(held.back().c_str(), 01777);
+    }
+  become_unprivileged(held);
+
   for (size_t number = 0; const NumberedChain& example : cases) {
     SCOPED_TRACE(example.what);
-    const std::string folder = "chain-" + std::to_string(++number);
+    const std::string folder = folder_of(number++);
     files.clear();
     for (const std::string& name : example.listed)
-      files.push_back(listed_file(make_file(join_path(folder, name), name)));
+      files.push_back(listed_file(example.held && name == example.held
+                                      ? in_home(join_path(folder, name))
+                                      : make_file(join_path(folder, name), name)));
     for (const std::string& name : example.outside)
       make_file(join_path(folder, name), name);
     if (example.read_only)
@@ -271,6 +310,7 @@ TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
     for (const std::string& said : example.said) {
       EXPECT_THAT(answers.texts(), HasSubstr(said));
     }
+    EXPECT_EQ(failures_in(answers.texts()), example.said.size());
   }
 }
 

@@ -77,7 +77,7 @@ TEST_F(RenamerProgress, EndsACycleThatACancelCatchesHalfway) {
 }
 
 // Another program takes the name that the cycle freed for the next file. However the user answers,
-// no file is replaced, and the last error names the free name that still holds a file.
+// no file is replaced, and the one error names the free name that still holds a file.
 TEST_F(RenamerProgress, LeavesNoFileUnderAFreeNameUntold) {
   for (const char* button : {"Cancel", "Revert Changes", "Skip This File"}) {
     SCOPED_TRACE(button);
@@ -98,8 +98,9 @@ TEST_F(RenamerProgress, LeavesNoFileUnderAFreeNameUntold) {
     EXPECT_THAT(contents_in("in"), ElementsAre("2", "3", "other"));
     EXPECT_EQ(content_of("in/2"), "other");
     const std::string away = korvan_vfs_path_get_name(korvan_file_get_path(first));
-    EXPECT_THAT(answers.texts(), HasSubstr("Failed to rename \"" + away + "\""));
-    EXPECT_THAT(answers.texts(), HasSubstr("File exists."));
+    EXPECT_EQ(answers.texts(),
+              "Failed to rename \"3\" to \"2\".\nFile exists.\n\nCould not rename \"" + away +
+                  "\" back to \"2\": File exists.\nClose\n");
   }
 }
 
