@@ -30,11 +30,14 @@ struct KorvanRenamerProgress::State : StateOf<KorvanRenamerProgress> {
 
   void run(RenamerPairs pairs) {
     const Ref<KorvanRenamerProgress> keep = share(self);
-    planner.emplace(std::move(pairs));
     reverting = false;
     stopping = false;
     counted_done = 0;
-    next_repaint = 0;
+    // Planning a large batch takes a while, and the bar may still show the last run's end.
+    counted_to_do = int(pairs.size());
+    if (!pairs.empty())
+      show_progress();
+    planner.emplace(std::move(pairs));
 
     loop = own(g_main_loop_new(nullptr, false));
     stepper.start_idle(G_PRIORITY_LOW, [this] {

@@ -25,6 +25,12 @@ protected:
     return answer.texts();
   }
 
+  std::string bar_text() const {
+    const char* text =
+        gtk_progress_bar_get_text(GTK_PROGRESS_BAR(gtk_bin_get_child(GTK_BIN(progress.get()))));
+    return text ? text : "";
+  }
+
   Ref<KorvanRenamerProgress> progress;
 };
 
@@ -38,9 +44,13 @@ TEST_F(RenamerProgress, SkipsOrCancelsAtAFailure) {
   EXPECT_EQ(content_of("in/taken"), "taken");
 }
 
+// The bar shows the start of each run while the renames are being put in order.
 TEST_F(RenamerProgress, RevertsAChainInEveryRun) {
   for (int round = 0; round < 2; ++round) {
+    std::string at_start;
+    run_when_idle(G_PRIORITY_DEFAULT, [this, &at_start] { at_start = bar_text(); });
     run({{"2", "1"}, {"3", "2"}, {"4", "taken"}}, "Revert Changes");
+    EXPECT_EQ(at_start, "1/3");
     EXPECT_THAT(names_in("in"), ElementsAre("2", "3", "4", "taken"));
     EXPECT_EQ(content_of("in/2"), "2");
   }
@@ -61,8 +71,7 @@ TEST_F(RenamerProgress, EndsACycleThatACancelCatchesHalfway) {
   const Connection cancel_once = connect_signal(first, "renamed", [this, &counted] {
     if (!counted.empty())
       return;
-    counted =
-        gtk_progress_bar_get_text(GTK_PROGRESS_BAR(gtk_bin_get_child(GTK_BIN(progress.get()))));
+    counted = bar_text();
     korvan_renamer_progress_cancel(progress);
   });
   const DialogAnswers answers([](GtkDialog* failed) { push_first(failed, {"Cancel"}); });
