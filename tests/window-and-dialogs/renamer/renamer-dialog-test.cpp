@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* title = "Rename Multiple Files";
 
+// A batch of files to number, and what numbering them leaves.
+struct NumberedChain;
+
 class RenamerDialog : public testing::Test {
 protected:
   void SetUp() override {
@@ -52,6 +55,8 @@ protected:
     run_pending();
     push(control(dialog, "Rename Files"));
   }
+
+  void number_chains(const std::vector<NumberedChain>& cases);
 
   RefList<KorvanFile> files;
   Weak<GtkWindow> dialog;
@@ -213,55 +218,9 @@ size_t failures_in(std::string_view texts) {
   return count;
 }
 
-// The preview shows no conflict where a new name is one that the batch itself frees.
-TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
-  const std::vector<NumberedChain> cases{
-      {"a chain forward",
-       {"2.txt", "3.txt", "4.txt"},
-       1,
-       {"1.txt=2.txt", "2.txt=3.txt", "3.txt=4.txt"}},
-      {"a chain that must go backwards",
-       {"1.txt", "2.txt", "3.txt"},
-       2,
-       {"2.txt=1.txt", "3.txt=2.txt", "4.txt=3.txt"}},
-      {"a cycle of two", {"2.txt", "1.txt"}, 1, {"1.txt=2.txt", "2.txt=1.txt"}},
-      {"a cycle of three",
-       {"3.txt", "1.txt", "2.txt"},
-       1,
-       {"1.txt=3.txt", "2.txt=1.txt", "3.txt=2.txt"}},
-      {"a chain that meets a file outside the batch",
-       {"1.txt", "2.txt"},
-       2,
-       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
-       {"Failed to rename \"2.txt\" to \"3.txt\".\nFile exists.",
-        "Failed to rename \"1.txt\" to \"2.txt\".\nFile exists."},
-       {"3.txt"}},
-      {"a read-only folder",
-       {"1.txt", "2.txt"},
-       5,
-       {"1.txt=1.txt", "2.txt=2.txt"},
-       {"Failed to rename \"1.txt\" to \"5.txt\".\nPermission denied.",
-        "Failed to rename \"2.txt\" to \"6.txt\".\nPermission denied."},
-       {},
-       true},
-      // A cycle that fails goes back whole, rather than ask for each of the files that wait.
-      {"a cycle of three whose second rename fails",
-       {"3.txt", "1.txt", "2.txt"},
-       1,
-       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
-       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
-       {},
-       false,
-       "1.txt"},
-      {"a cycle of two whose first rename fails",
-       {"2.txt", "1.txt"},
-       1,
-       {"1.txt=1.txt", "2.txt=2.txt"},
-       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
-       {},
-       false,
-       "1.txt"},
-  };
+// Numbers each chain's files through the dialog, one folder a chain, answering every failure with
+// a skip, and checks the names, contents and failures that it leaves.
+void RenamerDialog::number_chains(const std::vector<NumberedChain>& cases) {
   const auto folder_of = [](size_t number) { return "chain-" + std::to_string(number + 1); };
   Strings held;
   for (size_t number = 0; number < cases.size(); ++number)
@@ -312,6 +271,66 @@ TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
     }
     EXPECT_EQ(failures_in(answers.texts()), example.said.size());
   }
+}
+
+// The preview shows no conflict where a new name is one that the batch itself frees.
+TEST_F(RenamerDialog, RenamesAsThePreviewShowedOrSaysWhyNot) {
+  const std::vector<NumberedChain> cases{
+      {"a chain forward",
+       {"2.txt", "3.txt", "4.txt"},
+       1,
+       {"1.txt=2.txt", "2.txt=3.txt", "3.txt=4.txt"}},
+      {"a chain that must go backwards",
+       {"1.txt", "2.txt", "3.txt"},
+       2,
+       {"2.txt=1.txt", "3.txt=2.txt", "4.txt=3.txt"}},
+      {"a cycle of two", {"2.txt", "1.txt"}, 1, {"1.txt=2.txt", "2.txt=1.txt"}},
+      {"a cycle of three",
+       {"3.txt", "1.txt", "2.txt"},
+       1,
+       {"1.txt=3.txt", "2.txt=1.txt", "3.txt=2.txt"}},
+      {"a chain that meets a file outside the batch",
+       {"1.txt", "2.txt"},
+       2,
+       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
+       {"Failed to rename \"2.txt\" to \"3.txt\".\nFile exists.",
+        "Failed to rename \"1.txt\" to \"2.txt\".\nFile exists."},
+       {"3.txt"}},
+      {"a read-only folder",
+       {"1.txt", "2.txt"},
+       5,
+       {"1.txt=1.txt", "2.txt=2.txt"},
+       {"Failed to rename \"1.txt\" to \"5.txt\".\nPermission denied.",
+        "Failed to rename \"2.txt\" to \"6.txt\".\nPermission denied."},
+       {},
+       true},
+  };
+  number_chains(cases);
+}
+
+// A cycle that fails goes back whole, rather than ask for each of the files that wait.
+TEST_F(RenamerDialog, ACycleThatFailsGoesBackWhole) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "Only root can give the test a file that its user may not rename";
+  const std::vector<NumberedChain> cases{
+      {"a cycle of three whose second rename fails",
+       {"3.txt", "1.txt", "2.txt"},
+       1,
+       {"1.txt=1.txt", "2.txt=2.txt", "3.txt=3.txt"},
+       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
+       {},
+       false,
+       "1.txt"},
+      {"a cycle of two whose first rename fails",
+       {"2.txt", "1.txt"},
+       1,
+       {"1.txt=1.txt", "2.txt=2.txt"},
+       {"Failed to rename \"1.txt\" to \"2.txt\".\nOperation not permitted."},
+       {},
+       false,
+       "1.txt"},
+  };
+  number_chains(cases);
 }
 
 TEST_F(RenamerDialog, OpensHereWhenNoNewProcessStarts) {
