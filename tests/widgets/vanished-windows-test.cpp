@@ -3,6 +3,7 @@
 
 #include <gdk/gdkx.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -12,16 +13,26 @@ TEST(VanishedWindows, DragsStartWhileOtherWindowsComeAndGo) {
   start_toolkit();
 
   const std::unique_ptr<Display, FreedBy<XCloseDisplay>> other(XOpenDisplay(nullptr));
-  const std::jthread neighbour([display = other.get()](const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
+  // The neighbour keeps pace with the drags: each window raises events that this process queues
+  // until it next reads them, so a neighbour that runs ahead on a busy machine would bury the drags
+  // under a queue that grows without end.
+  constexpr int windows_per_drag = 20;
+  std::atomic<int> drags_begun = 0;
+  const std::jthread neighbour([display = other.get(), &drags_begun](const std::stop_token& stop) {
+    for (int made = 0; !stop.stop_requested();) {
+      if (made >= (drags_begun + 1) * windows_per_drag) {
+        std::this_thread::yield();
+        continue;
+      }
       const Window window =
           XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 9, 9, 0, 0, 0);
       XSync(display, False);
       XDestroyWindow(display, window);
+      ++made;
     }
   });
 
-  for (int drag = 0; drag < 300; ++drag) {
+  for (int drag = 0; drag < 300; ++drag, ++drags_begun) {
     const Ref<GdkDragContext> context =
         adopt(gdk_drag_begin(gdk_get_default_root_window(), nullptr));
 
