@@ -38,6 +38,9 @@ struct CopyDetails {
   // reached by its name there, without a walk along its whole path.
   int source_folder = -1;
   int target_folder = -1;
+  // Of a target in the trash whose folder is held: the file of that folder, which its own file
+  // lies in, so that it need not be worked out along the target's whole path.
+  KorvanVfsPath* target_folder_file = nullptr;
   // The source as it was found, if known: what has been put in its place since is not copied.
   std::optional<FileIdentity> source_identity{};
   // Of a move, which removes the source only while this is in place: what was made, as it stood

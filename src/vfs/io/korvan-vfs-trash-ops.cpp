@@ -14,10 +14,16 @@ Ref<KorvanVfsPath> real_path(KorvanVfsPath* path, GError** error) {
   return _korvan_vfs_path_translate(path, KORVAN_VFS_PATH_SCHEME_FILE, error);
 }
 
+// The target's file may be known to lie in `target_folder_file`.
 bool transfer_real_files(KorvanVfsPath* source, KorvanVfsPath* target, const Transfer& transfer,
-                         GError** error) {
+                         GError** error, KorvanVfsPath* target_folder_file = nullptr) {
   const Ref<KorvanVfsPath> from = real_path(source, error);
-  const Ref<KorvanVfsPath> to = from ? real_path(target, error) : nullptr;
+  if (!from)
+    return false;
+  const Ref<KorvanVfsPath> to =
+      target_folder_file
+          ? _korvan_vfs_path_child(target_folder_file, korvan_vfs_path_get_name(target))
+          : real_path(target, error);
   return to && transfer(from, to, error);
 }
 
@@ -58,7 +64,8 @@ Ref<KorvanVfsPath> make_entry(KorvanVfsPath* source, const Transfer& transfer, G
 }
 
 Ref<KorvanVfsPath> transfer_across(KorvanVfsPath* source, KorvanVfsPath* target,
-                                   const Transfer& transfer, GError** error) {
+                                   const Transfer& transfer, GError** error,
+                                   KorvanVfsPath* target_folder_file = nullptr) {
   if (korvan_vfs_path_is_trash(source) && korvan_vfs_path_is_trash(target)) {
     g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO,
                         _("Cannot move or copy files within the trash"));
@@ -66,7 +73,8 @@ Ref<KorvanVfsPath> transfer_across(KorvanVfsPath* source, KorvanVfsPath* target,
   }
   if (is_trash_entry(target))
     return make_entry(source, transfer, error);
-  return transfer_real_files(source, target, transfer, error) ? share(target) : nullptr;
+  return transfer_real_files(source, target, transfer, error, target_folder_file) ? share(target)
+                                                                                  : nullptr;
 }
 
 } // namespace
@@ -110,5 +118,5 @@ Ref<KorvanVfsPath> _korvan_vfs_trash_copy(KorvanVfsPath* source, KorvanVfsPath* 
   const auto copy = [&](KorvanVfsPath* from, KorvanVfsPath* to, GError** reason) {
     return _korvan_vfs_local_copy_object(from, to, progress, merge_folders, details, reason);
   };
-  return transfer_across(source, target, copy, error);
+  return transfer_across(source, target, copy, error, details.target_folder_file);
 }

@@ -56,6 +56,12 @@ FolderPair::FolderPair(const SourceNode& source, KorvanVfsPath* target, bool tar
                        const FolderPair* outer, bool move)
     : source_(share(source.path.get())), identity_(source.identity), target_(share(target)),
       target_made_(target_made), outer_(outer), move_(move) {
+  if (korvan_vfs_path_is_trash(target_))
+    target_file_ =
+        outer_ && outer_->target_file_ &&
+                korvan_vfs_path_get_parent(target_) == outer_->target_.get()
+            ? _korvan_vfs_path_child(outer_->target_file_, korvan_vfs_path_get_name(target_))
+            : _korvan_vfs_path_translate(target_, KORVAN_VFS_PATH_SCHEME_FILE, nullptr);
   open();
 }
 
@@ -118,6 +124,7 @@ bool FolderPair::check_room(size_t levels, KorvanVfsPath* source, KorvanVfsPath*
 void FolderPair::lend(KorvanVfsPath* source, KorvanVfsPath* target, CopyDetails& details) const {
   details.source_folder = source_within(source);
   details.target_folder = target_within(target);
+  details.target_folder_file = details.target_folder >= 0 ? target_file_.get() : nullptr;
 }
 
 EntryPlace FolderPair::source_place(const FolderPair* folders, KorvanVfsPath* source) {

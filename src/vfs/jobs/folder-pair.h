@@ -61,6 +61,8 @@ private:
   Ref<KorvanVfsPath> source_;
   SourceNode::Identity identity_;
   Ref<KorvanVfsPath> target_;
+  // Of a target in the trash: the file that it stands for, found from the outer folder's.
+  Ref<KorvanVfsPath> target_file_;
   bool target_made_;
   const FolderPair* outer_;
   bool move_;
